@@ -1,0 +1,148 @@
+// The window's controls in creation order, their tab order and wiring, and
+// the handlers that keep each speed and angle box in step with its bar.
+#include "app/main_window.h"
+
+#include "app/int_text.h"
+#include "game/battlefield.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Skyballer"));
+    setFont(windowFont(FontFace::Gothic, 12));
+    setFixedSize(610, 470);
+    move(191, 102);
+    createControls();
+    wireEvents();
+    guarded([this] { FormCreate(this); });
+}
+
+void TForm1::createControls()
+{
+    const QFont gothic15 = windowFont(FontFace::Gothic, 15);
+    const QFont gothic16 = windowFont(FontFace::Gothic, 16);
+    const QFont gothic12 = windowFont(FontFace::Gothic, 12);
+
+    Image = new TImage(this, {0, 0, 610, 400});
+    Label7 = new TLabel(this, {192, 104, 224, 33}, QStringLiteral("   Skyballer  "), windowFont(FontFace::Mincho, 32),
+                        clBlack);
+    Label8 = new TLabel(this, {264, 280, 84, 19}, QStringLiteral("click here."), windowFont(FontFace::Gothic, 19),
+                        clBlack);
+    Panel1 = new TPanel(this, {0, 400, 610, 70});
+    Label3 = new TLabel(Panel1, {290, 16, 30, 15}, QStringLiteral("風力"), gothic15, clBlack);
+    Label4 = new TLabel(Panel1, {290, 40, 37, 15}, QStringLiteral("   ?   "), gothic15, clBlack);
+    Label9 = new TLabel(Panel1, {248, 40, 16, 16}, QStringLiteral("勝"), gothic16, clBlack);
+    Label10 = new TLabel(Panel1, {248, 24, 15, 16}, QStringLiteral("0"), gothic16, clBlack, Qt::AlignRight);
+    Label11 = new TLabel(Panel1, {344, 40, 16, 16}, QStringLiteral("勝"), gothic16, clBlack);
+    Label12 = new TLabel(Panel1, {344, 24, 15, 16}, QStringLiteral("0"), gothic16, clBlack, Qt::AlignRight);
+
+    GroupBox1 = new TGroupBox(Panel1, {10, 2, 231, 65}, QStringLiteral("Player1"), gothic12, clBlue);
+    GroupBox1->hide();
+    Label1 = new TLabel(GroupBox1, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, clBlue);
+    Label2 = new TLabel(GroupBox1, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, clBlue);
+    P1V = new TEdit(GroupBox1, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
+    P1Vbar = new TScrollBar(GroupBox1, {85, 15, 100, 20}, 50, 120, 70, 10);
+    P1t = new TEdit(GroupBox1, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
+    p1tbar = new TScrollBar(GroupBox1, {85, 38, 100, 20}, 0, 90, 45, 10);
+    Button1 = new QPushButton(QStringLiteral("発射"), GroupBox1);
+    Button1->setGeometry(190, 14, 35, 45);
+
+    GroupBox2 = new TGroupBox(Panel1, {370, 2, 231, 65}, QStringLiteral("Player2"), gothic12, clRed);
+    GroupBox2->hide();
+    Label5 = new TLabel(GroupBox2, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, clRed);
+    Label6 = new TLabel(GroupBox2, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, clRed);
+    P2v = new TEdit(GroupBox2, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
+    p2vbar = new TScrollBar(GroupBox2, {85, 15, 100, 20}, 50, 120, 70, 10);
+    p2t = new TEdit(GroupBox2, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
+    p2tbar = new TScrollBar(GroupBox2, {85, 38, 100, 20}, 0, 90, 45, 10);
+    Button2 = new QPushButton(QStringLiteral("発射"), GroupBox2);
+    Button2->setGeometry(190, 14, 35, 45);
+
+    const std::initializer_list<std::pair<QWidget*, const char*>> names = {
+        {Image, "Image"},     {Label7, "Label7"},       {Label8, "Label8"},   {Panel1, "Panel1"},
+        {Label3, "Label3"},   {Label4, "Label4"},       {Label9, "Label9"},   {Label10, "Label10"},
+        {Label11, "Label11"}, {Label12, "Label12"},     {GroupBox1, "GroupBox1"}, {Label1, "Label1"},
+        {Label2, "Label2"},   {P1V, "P1V"},             {P1Vbar, "P1Vbar"},   {P1t, "P1t"},
+        {p1tbar, "p1tbar"},   {Button1, "Button1"},     {GroupBox2, "GroupBox2"}, {Label5, "Label5"},
+        {Label6, "Label6"},   {P2v, "P2v"},             {p2vbar, "p2vbar"},   {p2t, "p2t"},
+        {p2tbar, "p2tbar"},   {Button2, "Button2"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+
+    // Speed box, speed bar, angle box, angle bar, fire button; player 1 first.
+    QWidget* const tabOrder[] = {P1V, P1Vbar, P1t, p1tbar, Button1, P2v, p2vbar, p2t, p2tbar, Button2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::wireEvents()
+{
+    // Every handler runs guarded: an error stops it and shows the error box.
+    auto notify = [this](void (TForm1::*handler)(QObject*), QObject* sender) {
+        return [this, handler, sender] { guarded([&] { (this->*handler)(sender); }); };
+    };
+    connect(Image, &TImage::clicked, this, notify(&TForm1::ImageClick, Image));
+    connect(Label7, &TLabel::clicked, this, notify(&TForm1::ImageClick, Label7));
+    connect(Label8, &TLabel::clicked, this, notify(&TForm1::ImageClick, Label8));
+    connect(P1V, &TEdit::exited, this, notify(&TForm1::P1VExit, P1V));
+    connect(P1t, &TEdit::exited, this, notify(&TForm1::P1tExit, P1t));
+    connect(P2v, &TEdit::exited, this, notify(&TForm1::P2VExit, P2v));
+    connect(p2t, &TEdit::exited, this, notify(&TForm1::P2tExit, p2t));
+    connect(Button1, &QPushButton::clicked, this, notify(&TForm1::Button1Click, Button1));
+    connect(Button2, &QPushButton::clicked, this, notify(&TForm1::Button1Click, Button2));
+    for (TScrollBar* bar : {P1Vbar, p1tbar, p2vbar, p2tbar})
+        connect(bar, &TScrollBar::scrolled, this, [this, bar](TScrollCode code, int& position) {
+            guarded([&] { Scroll(bar, code, position); });
+        });
+}
+
+void TForm1::Scroll(QObject* Sender, TScrollCode, int& ScrollPos)
+{
+    TEdit* box = Sender == P1Vbar   ? P1V
+                 : Sender == p1tbar ? P1t
+                 : Sender == p2vbar ? P2v
+                 : Sender == p2tbar ? p2t
+                                    : nullptr;
+    if (box)
+        box->setText(intToText(ScrollPos));
+}
+
+namespace {
+
+// Brings a box's value into its bar's range and moves the bar to it. Each
+// test reads the box afresh, upper bound first; a text already in range
+// stays exactly as typed.
+void holdInRange(TEdit* box, TScrollBar* bar)
+{
+    if (textToInt(box->text()) > bar->maximum())
+        box->setText(intToText(bar->maximum()));
+    if (textToInt(box->text()) < bar->minimum())
+        box->setText(intToText(bar->minimum()));
+    bar->setPosition(textToInt(box->text()));
+}
+
+} // namespace
+
+void TForm1::P1VExit(QObject*)
+{
+    holdInRange(P1V, P1Vbar);
+}
+
+void TForm1::P1tExit(QObject*)
+{
+    holdInRange(P1t, p1tbar);
+}
+
+void TForm1::P2VExit(QObject*)
+{
+    holdInRange(P2v, p2vbar);
+}
+
+void TForm1::P2tExit(QObject*)
+{
+    holdInRange(p2t, p2tbar);
+}

@@ -1,0 +1,133 @@
+// A press of the visible fire button flies a shell step by step.
+#include "game/shot_flight.h"
+
+#include "app/int_text.h"
+#include "app/main_window.h"
+#include "platform/pause.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+// The angle in radians, formed at extended precision as (angle x pi) x (1/180).
+long double radians(int angle)
+{
+    return (static_cast<long double>(angle) * Pi) * (1.0L / 180.0L);
+}
+
+// Rounds numerator / denominator (denominator > 0) to the nearest integer,
+// ties to even, as every fixed-point operation does.
+Fixed quotientToEven(Fixed numerator, Fixed denominator)
+{
+    Fixed quotient = numerator / denominator;
+    Fixed remainder = numerator % denominator;
+    if (remainder < 0) {
+        --quotient;
+        remainder += denominator;
+    }
+    if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+} // namespace
+
+double horizontalSpeed(int speed, int angle)
+{
+    return static_cast<double>(std::cos(radians(angle)) * speed);
+}
+
+double verticalSpeed(int speed, int angle)
+{
+    return static_cast<double>(std::sin(radians(angle)) * speed);
+}
+
+Fixed gravityCount(Fixed flightTime)
+{
+    const Fixed gravityTimesT = quotientToEven(Gravity * flightTime, FixedOne);
+    const Fixed timesTAgain = quotientToEven(gravityTimesT * flightTime, FixedOne);
+    return quotientToEven(timesTAgain, 2);
+}
+
+Fixed speedCount(double speedY, Fixed flightTime)
+{
+    return std::llrint(static_cast<long double>(speedY) * static_cast<long double>(flightTime));
+}
+
+Fixed shellYCount(double speedY, Fixed flightTime)
+{
+    return gravityCount(flightTime) - speedCount(speedY, flightTime);
+}
+
+std::int16_t countToPixels(Fixed count)
+{
+    return static_cast<std::int16_t>(quotientToEven(count, FixedOne));
+}
+
+double moveShellX(double shellX, double speedX)
+{
+    return static_cast<double>(static_cast<long double>(shellX) + static_cast<long double>(speedX) / 4);
+}
+
+double pushByWind(double speedX, std::int8_t wind)
+{
+    return static_cast<double>(static_cast<long double>(speedX) + static_cast<long double>(wind) * 0.25L);
+}
+
+FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, double speedY, std::int8_t wind,
+                   std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep)
+{
+    Fixed FlightTime = 0;
+    double ShellX = 0;
+    FlightEnd end{NoHit, 0, 0};
+    for (int step = 0;; ++step) {
+        // The bottom test is exact, on the unrounded fixed-point position.
+        const Fixed ShellY = shellYCount(speedY, FlightTime);
+        if (shooter.Y * FixedOne + ShellY >= fieldHeight * FixedOne)
+            break;
+        if (end.HitCode != NoHit)
+            break;
+        ShellX = FlightTime == 0 ? 0 : moveShellX(ShellX, speedX);
+        end.OffsetX = static_cast<std::int16_t>(std::lrint(ShellX));
+        end.OffsetY = countToPixels(ShellY);
+        const int x = shooter.X + end.OffsetX;
+        const int y = shooter.Y + end.OffsetY;
+        end.HitCode = hitCodeOf(surface.pixel(x, y));
+        if (y >= 1)
+            surface.ellipse(x - 1, y - 1, x + 1, y + 1);
+        FlightTime += TimeStep;
+        speedX = pushByWind(speedX, wind);
+        if (afterStep)
+            afterStep({step, end.OffsetX, end.OffsetY});
+    }
+    return end;
+}
+
+void TForm1::Button1Click(QObject* Sender)
+{
+    if (!InBattle)
+        return;
+    const int Shooter = Sender == Button1 ? 1 : 2;
+    const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
+    const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
+    // Read one by one, so that a bad speed is reported before a bad angle.
+    const int speedForX = textToInt(speedBox->text());
+    const int angleForX = textToInt(angleBox->text());
+    const int speedForY = textToInt(speedBox->text());
+    const int angleForY = textToInt(angleBox->text());
+    double SpeedX = horizontalSpeed(speedForX, angleForX);
+    if (Shooter == 2)
+        SpeedX = -SpeedX;
+    const double SpeedY = verticalSpeed(speedForY, angleForY);
+
+    Surface& canvas = Image->canvas();
+    canvas.setPenColor(Players[Shooter].TrailColor);
+    // Each step is on screen at once; input waits until the shot is over.
+    const FlightEnd end = flyShell(canvas, Players[Shooter], SpeedX, SpeedY, Wind, FieldHeight, [this](const FlightStep&) {
+        Image->repaintNow();
+        Sleep(10);
+    });
+    settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
+}

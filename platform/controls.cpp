@@ -1,0 +1,319 @@
+// Control kinds over Qt widgets.
+#include "platform/controls.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWheelEvent>
+
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont windowFont(FontFace face, int pixelHeight)
+{
+    QFont font;
+    if (face == FontFace::Gothic)
+        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
+    else
+        font.setFamilies({QStringLiteral("ＭＳ 明朝"), QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho"),
+                          QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")});
+    font.setPixelSize(pixelHeight);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+namespace {
+
+bool isMainButtonRelease(const QMouseEvent* event, const QWidget* widget)
+{
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+void setTextColor(QWidget* widget, TColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color,
+               Qt::Alignment alignment)
+    : QLabel(caption, parent), fontColor_(color)
+{
+    setGeometry(bounds);
+    setAlignment(alignment | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setFont(font);
+    setTextColor(this, color);
+    // Sized once when created, from the real metrics of the font in use, so
+    // that a stand-in font never clips the text.
+    autoSize();
+}
+
+void TLabel::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    autoSize();
+}
+
+void TLabel::setFontColor(TColor color)
+{
+    fontColor_ = color;
+    setTextColor(this, color);
+}
+
+void TLabel::autoSize()
+{
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(text());
+    // A right-aligned caption grows to the left.
+    const int left = alignment().testFlag(Qt::AlignRight) ? geometry().right() + 1 - width : x();
+    setGeometry(left, y(), width, metrics.height());
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        autoSize();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && isMainButtonRelease(event, this);
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+TEdit::TEdit(QWidget* parent, const QRect& bounds, const QString& text, const QFont& font) : QLineEdit(text, parent)
+{
+    setFont(font);
+    setGeometry(bounds);
+    // Keys go straight into the box as plain characters.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching to another application, and the box's own context menu, keep
+    // the focus within the box as far as the window is concerned.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit exited();
+}
+
+TScrollBar::TScrollBar(QWidget* parent, const QRect& bounds, int min, int max, int position, int largeChange)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setGeometry(bounds);
+    setRange(min, max);
+    setValue(position);
+    setSingleStep(1);
+    setPageStep(largeChange);
+    // A tab stop, and a click on it takes the focus (running an edit box's
+    // exit first), as on the desktop the layout was made for.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::onAction);
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { report(TScrollCode::scPosition); });
+}
+
+void TScrollBar::report(TScrollCode code)
+{
+    int position = sliderPosition();
+    emit scrolled(code, position);
+    setSliderPosition(position);
+}
+
+void TScrollBar::onAction(int action)
+{
+    switch (action) {
+    case SliderSingleStepSub:
+        return report(TScrollCode::scLineUp);
+    case SliderSingleStepAdd:
+        return report(TScrollCode::scLineDown);
+    case SliderPageStepSub:
+        return report(TScrollCode::scPageUp);
+    case SliderPageStepAdd:
+        return report(TScrollCode::scPageDown);
+    case SliderToMinimum:
+        return report(TScrollCode::scTop);
+    case SliderToMaximum:
+        return report(TScrollCode::scBottom);
+    case SliderMove:
+        return report(TScrollCode::scTrack);
+    default:
+        return;
+    }
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // Qt swaps Left and Right on a horizontal bar; here they go the natural way.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return triggerAction(SliderSingleStepSub);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return triggerAction(SliderSingleStepAdd);
+    case Qt::Key_PageUp:
+        return triggerAction(SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return triggerAction(SliderPageStepAdd);
+    case Qt::Key_Home:
+        return triggerAction(SliderToMinimum);
+    case Qt::Key_End:
+        return triggerAction(SliderToMaximum);
+    default:
+        return QScrollBar::keyPressEvent(event);
+    }
+}
+
+void TScrollBar::keyReleaseEvent(QKeyEvent* event)
+{
+    QScrollBar::keyReleaseEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!event->isAutoRepeat())
+            report(TScrollCode::scEndScroll);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        report(TScrollCode::scEndScroll);
+}
+
+void TScrollBar::wheelEvent(QWheelEvent* event)
+{
+    // One notch is one small step: away from the user goes back, towards the
+    // user forward, as on every scroll bar.
+    wheelTurn_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    while (wheelTurn_ >= QWheelEvent::DefaultDeltasPerStep) {
+        wheelTurn_ -= QWheelEvent::DefaultDeltasPerStep;
+        triggerAction(SliderSingleStepSub);
+    }
+    while (wheelTurn_ <= -QWheelEvent::DefaultDeltasPerStep) {
+        wheelTurn_ += QWheelEvent::DefaultDeltasPerStep;
+        triggerAction(SliderSingleStepAdd);
+    }
+    report(TScrollCode::scEndScroll);
+    event->accept();
+}
+
+TImage::TImage(QWidget* parent, const QRect& bounds) : QWidget(parent)
+{
+    setGeometry(bounds);
+}
+
+Surface& TImage::canvas()
+{
+    if (!surface_) {
+        surface_ = std::make_unique<Surface>(width(), height());
+        surface_->setChangedHook([this](int left, int top, int right, int bottom) {
+            const QRect box(left, top, right - left, bottom - top);
+            stale_ += box;
+            update(box);
+        });
+        // From now on the surface covers the whole picture.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        stale_ += rect();
+        update();
+    }
+    return *surface_;
+}
+
+void TImage::repaintNow()
+{
+    if (stale_.isEmpty())
+        return;
+    const QRegion region = std::exchange(stale_, QRegion());
+    repaint(region);
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (!surface_)
+        return;
+    const QImage image(reinterpret_cast<const uchar*>(surface_->bits()), surface_->width(), surface_->height(),
+                       surface_->width() * 4, QImage::Format_RGBX8888);
+    QPainter painter(this);
+    // Unsmoothed, so that a scaled screen shows sharp pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& box : event->region())
+        painter.drawImage(box, image, box);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && isMainButtonRelease(event, this);
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+TGroupBox::TGroupBox(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color)
+    : QGroupBox(caption, parent)
+{
+    setFont(font);
+    setTextColor(this, color);
+    setGeometry(bounds);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    // An etched frame through the middle of the title, the title on top.
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int middle = metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, middle, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    const QRect titleBox(8, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+    painter.fillRect(titleBox, palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleBox, Qt::AlignCenter, title());
+}
+
+TPanel::TPanel(QWidget* parent, const QRect& bounds) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setGeometry(bounds);
+}
