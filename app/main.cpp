@@ -1,13 +1,7 @@
 // Start-up: the application, its one window and the event loop.
 #include "app/main_window.h"
-#include "app/resources/skyballer.xpm"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPalette>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,16 +15,6 @@ bool displayAvailable()
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
-// A fixed look, so that the fixed layout does not depend on the desktop theme.
-void pinLook(QApplication& app)
-{
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
-    app.setPalette(palette);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -42,16 +26,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("skyballer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Skyballer"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("skyballer"));
-    const QIcon icon{QPixmap(skyballer_xpm)};
-    QApplication::setWindowIcon(icon);
-    pinLook(app);
-
+    prepareApplication();
     TForm1 form;
     Form1 = &form;
-    form.setWindowIcon(icon);
     form.show();
     return app.exec();
 }

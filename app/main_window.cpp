@@ -3,9 +3,30 @@
 #include "app/main_window.h"
 
 #include "app/int_text.h"
+#include "app/resources/skyballer.xpm"
 #include "game/battlefield.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+
 TForm1* Form1 = nullptr;
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("skyballer"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Skyballer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("skyballer"));
+    QApplication::setWindowIcon(QIcon(QPixmap(skyballer_xpm)));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(palette);
+}
 
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -13,6 +34,7 @@ TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Skyballer"));
+    setWindowIcon(QApplication::windowIcon());
     setFont(windowFont(FontFace::Gothic, 12));
     setFixedSize(610, 470);
     move(191, 102);

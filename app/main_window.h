@@ -67,3 +67,7 @@ private:
 
 // The main window, once the application has created it.
 extern TForm1* Form1;
+
+// Titles the application, gives it its icon and pins its look (Fusion, button
+// face #F0F0F0), so that the fixed layout does not depend on the desktop.
+void prepareApplication();

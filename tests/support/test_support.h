@@ -1,0 +1,57 @@
+// Seams the tests use: the window's game state, a captured error box and a
+// pause that does not sleep.
+#pragma once
+
+#include "app/main_window.h"
+#include "platform/error_display.h"
+#include "platform/pause.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+// The one door to TForm1's private game state.
+struct TForm1State {
+    static bool inBattle(const TForm1& form) { return form.InBattle; }
+    static void setInBattle(TForm1& form, bool value) { form.InBattle = value; }
+    static std::int8_t wind(const TForm1& form) { return form.Wind; }
+    static void setWind(TForm1& form, std::int8_t value) { form.Wind = value; }
+    static std::uint16_t fieldHeight(const TForm1& form) { return form.FieldHeight; }
+};
+
+// While alive, error boxes are recorded instead of shown: each entry is the
+// box's text; the caption must be the application's title.
+class ErrorCapture {
+public:
+    ErrorCapture()
+        : previous_(setErrorBox([this](const QString& caption, const QString& text) {
+              captions << caption;
+              texts << text;
+          }))
+    {
+    }
+    ~ErrorCapture() { setErrorBox(previous_); }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+    QStringList captions;
+    QStringList texts;
+
+private:
+    ErrorBox previous_;
+};
+
+// While alive, Sleep returns at once; the pauses asked for are counted.
+class InstantPause {
+public:
+    InstantPause() : previous_(setPause([this](unsigned milliseconds) { total += milliseconds, ++count; })) {}
+    ~InstantPause() { setPause(previous_); }
+    InstantPause(const InstantPause&) = delete;
+    InstantPause& operator=(const InstantPause&) = delete;
+
+    unsigned total = 0;
+    int count = 0;
+
+private:
+    PauseFunction previous_;
+};
