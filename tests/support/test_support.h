@@ -6,7 +6,9 @@
 #include "platform/error_display.h"
 #include "platform/pause.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdint>
 
@@ -55,3 +57,13 @@ public:
 private:
     PauseFunction previous_;
 };
+
+// A test program's main: the application as the game sets it up.
+#define SKYBALLER_TEST_MAIN(TestClass)                                                                                 \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        prepareApplication();                                                                                          \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
