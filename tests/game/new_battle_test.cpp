@@ -11,28 +11,6 @@ namespace {
 constexpr int W = 610;
 constexpr int H = 400;
 
-std::vector<TColor> pixelsOf(const Surface& surface)
-{
-    std::vector<TColor> pixels;
-    pixels.reserve(std::size_t(surface.width()) * surface.height());
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            pixels.push_back(surface.pixel(x, y));
-    return pixels;
-}
-
-// The generator's state after `draws` more draws from `seed`.
-std::uint32_t seedAfter(std::uint32_t seed, int draws)
-{
-    const std::uint32_t saved = randomSeed();
-    setRandomSeed(seed);
-    for (int i = 0; i < draws; ++i)
-        RandomBelow(1);
-    const std::uint32_t result = randomSeed();
-    setRandomSeed(saved);
-    return result;
-}
-
 void setPlayersAsCreated()
 {
     Players[1] = {59, 0, clBlue, clTeal};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "game/battlefield.h"
 #include "platform/error_display.h"
 #include "platform/pause.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <vector>
 
 // The one door to TForm1's private game state.
 struct TForm1State {
@@ -57,6 +59,30 @@ public:
 private:
     PauseFunction previous_;
 };
+
+// Every pixel of a surface, row after row.
+inline std::vector<TColor> pixelsOf(const Surface& surface)
+{
+    std::vector<TColor> pixels;
+    pixels.reserve(std::size_t(surface.width()) * surface.height());
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            pixels.push_back(surface.pixel(x, y));
+    return pixels;
+}
+
+// The generator's state after `draws` more draws from `seed`; the state in
+// force is kept.
+inline std::uint32_t seedAfter(std::uint32_t seed, int draws)
+{
+    const std::uint32_t saved = randomSeed();
+    setRandomSeed(seed);
+    for (int i = 0; i < draws; ++i)
+        RandomBelow(1);
+    const std::uint32_t result = randomSeed();
+    setRandomSeed(saved);
+    return result;
+}
 
 // A test program's main: the application as the game sets it up.
 #define SKYBALLER_TEST_MAIN(TestClass)                                                                                 \

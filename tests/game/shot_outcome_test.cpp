@@ -1,0 +1,292 @@
+// The fire button on a real window: the shot's outcome for each kind of end,
+// the winner, the score, the crater and the turn.
+#include "game/shot_flight.h"
+#include "test_support.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int W = 610;
+constexpr int H = 400;
+
+// Scenes drawn by hand around a shot of speed 50 at angle 0 from row 200,
+// whose step 3 reads (97, 203) for player 1 and (511, 203) for player 2.
+void drawScene(Surface& surface, const QString& scene)
+{
+    surface.setBrushColor(clWhite);
+    surface.fillRect(0, 0, W, H);
+    if (scene == "red on the way") {
+        surface.setBrushColor(clRed);
+        surface.fillRect(90, 195, 105, 215);
+        surface.fillRect(505, 195, 515, 215);
+    } else if (scene == "blue on the way") {
+        surface.setBrushColor(clBlue);
+        surface.fillRect(505, 195, 515, 215);
+    } else if (scene == "ground on the way") {
+        surface.setBrushColor(clLime);
+        surface.fillRect(0, 203, W, H);
+    }
+}
+
+// A battle in progress with both tanks' reference rows at 200, no wind,
+// speed 50 and angle 0 in both panels, and the scene instead of a landscape.
+void prepareBattle(TForm1& form, const QString& scene)
+{
+    form.show();
+    form.ImageClick(form.Image);
+    Players[1].Y = 200;
+    Players[2].Y = 200;
+    TForm1State::setWind(form, 0);
+    for (TEdit* box : {form.P1V, form.P2v})
+        box->setText(QStringLiteral("50"));
+    for (TEdit* box : {form.P1t, form.p2t})
+        box->setText(QStringLiteral("0"));
+    drawScene(form.Image->canvas(), scene);
+}
+
+QPushButton* fireButton(TForm1& form, int shooter)
+{
+    if (shooter == 2) {
+        form.GroupBox1->hide();
+        form.GroupBox2->show();
+    }
+    return shooter == 1 ? form.Button1 : form.Button2;
+}
+
+// The expected picture: the scene, the flight's dots, then the outcome.
+Surface expectedPicture(const QString& scene, int shooter, int hitCode, std::uint32_t seed)
+{
+    Surface expected(W, H);
+    drawScene(expected, scene);
+    expected.setPenColor(Players[shooter].TrailColor);
+    const double speedX = shooter == 1 ? 50.0 : -50.0;
+    const FlightEnd end = flyShell(expected, Players[shooter], speedX, 0.0, 0, H);
+    if (hitCode == 1 || hitCode == 2) {
+        // Twenty lines from the hit tank's centre; of each pair of draws the
+        // first goes to the row, the second to the column.
+        const TPlayerInfo& hit = Players[hitCode == 1 ? 2 : 1];
+        setRandomSeed(seed);
+        for (int line = 0; line < 20; ++line) {
+            const int r1 = int(RandomBelow(100));
+            const int r2 = int(RandomBelow(100));
+            expected.moveTo(hit.X, hit.Y + 11);
+            expected.lineTo(hit.X + r2 - 50, hit.Y + r1 - 50);
+        }
+    } else if (hitCode == 3) {
+        const int x = Players[shooter].X + end.OffsetX, y = Players[shooter].Y + end.OffsetY;
+        expected.setPenColor(clWhite);
+        expected.setBrushColor(clWhite);
+        expected.ellipse(x - 5, y - 5, x + 5, y + 5);
+    }
+    return expected;
+}
+
+} // namespace
+
+class ShotOutcomeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outcomeOfEachKindOfShot_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<int>("shooter");
+        QTest::addColumn<int>("hitCode");
+        QTest::addColumn<int>("winner");
+        QTest::newRow("player 1 hits player 2's tank") << "red on the way" << 1 << 1 << 1;
+        QTest::newRow("player 2 hits player 1's tank") << "blue on the way" << 2 << 2 << 2;
+        // The winner follows from the tank hit, not from who fired.
+        QTest::newRow("player 2's shell on red") << "red on the way" << 2 << 1 << 1;
+        QTest::newRow("ground hit digs a crater") << "ground on the way" << 1 << 3 << 0;
+        QTest::newRow("player 2's ground hit") << "ground on the way" << 2 << 3 << 0;
+        QTest::newRow("lost through the bottom") << "nothing" << 1 << 0 << 0;
+    }
+    void outcomeOfEachKindOfShot()
+    {
+        QFETCH(QString, scene);
+        QFETCH(int, shooter);
+        QFETCH(int, hitCode);
+        QFETCH(int, winner);
+        TForm1 form;
+        prepareBattle(form, scene);
+        InstantPause pause;
+        ErrorCapture errors;
+        QPushButton* button = fireButton(form, shooter);
+        const std::uint32_t seed = 4242;
+        setRandomSeed(seed);
+
+        button->click();
+
+        const std::uint32_t seedAfterShot = randomSeed();
+        QVERIFY(errors.texts.isEmpty());
+        QVERIFY(pixelsOf(form.Image->canvas()) == pixelsOf(expectedPicture(scene, shooter, hitCode, seed)));
+        const bool tankHit = winner != 0;
+        QCOMPARE(TForm1State::inBattle(form), !tankHit);
+        QCOMPARE(seedAfterShot, seedAfter(seed, tankHit ? 40 : 0));
+        QCOMPARE(form.Label7->isVisible(), tankHit);
+        QCOMPARE(form.Label8->isVisible(), tankHit);
+        QCOMPARE(form.Label10->caption(), QString(winner == 1 ? "1" : "0"));
+        QCOMPARE(form.Label12->caption(), QString(winner == 2 ? "1" : "0"));
+        if (tankHit) {
+            QCOMPARE(form.Label7->caption(), QStringLiteral("Player %1 Win!!").arg(winner));
+            QCOMPARE(form.Label7->fontColor(), Players[winner].Color);
+            QCOMPARE(form.Label8->caption(), QStringLiteral("click here."));
+        }
+        if (hitCode == 3) {
+            QCOMPARE(form.Image->canvas().penColor(), clWhite);
+            QCOMPARE(form.Image->canvas().brushColor(), clWhite);
+        } else {
+            QCOMPARE(form.Image->canvas().penColor(), Players[shooter].TrailColor);
+        }
+        // The turn passes after every kind of shot.
+        QCOMPARE(form.GroupBox1->isVisible(), shooter == 2);
+        QCOMPARE(form.GroupBox2->isVisible(), shooter == 1);
+    }
+
+    void everyStepRepaintsAndPauses10Milliseconds()
+    {
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        InstantPause pause;
+        form.Button1->click();
+        QCOMPARE(pause.count, 26);
+        QCOMPARE(pause.total, 260u);
+    }
+
+    void tenthWinGrowsTheScoreToTheLeft()
+    {
+        TForm1 form;
+        prepareBattle(form, "red on the way");
+        InstantPause pause;
+        form.Label10->setCaption(QStringLiteral("9"));
+        const QRect before = form.Label10->geometry();
+        form.Button1->click();
+        QCOMPARE(form.Label10->caption(), QStringLiteral("10"));
+        QCOMPARE(form.Label10->geometry().right(), before.right());
+        QCOMPARE(before.right() + 1, 263);
+        QVERIFY(form.Label10->geometry().left() < before.left());
+    }
+
+    // Near the bottom edge only the part of the crater on the picture is painted.
+    void craterAtTheEdgeIsClipped()
+    {
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        InstantPause pause;
+        Players[1].Y = 390;
+        Surface& canvas = form.Image->canvas();
+        canvas.setBrushColor(clLime);
+        canvas.fillRect(0, 398, W, H);
+        form.Button1->click();
+        // The shell came down on (121, 398): the crater spans rows 393 to 402.
+        for (int x = 110; x < 130; ++x)
+            QCOMPARE(canvas.pixel(x, 399) == clWhite, x >= 116 && x <= 125);
+        QCOMPARE(canvas.pixel(121, 393), clWhite);
+        QCOMPARE(canvas.pixel(121, 392), clWhite);
+        QVERIFY(TForm1State::inBattle(form));
+    }
+
+    void fireButtonDoesNothingOutsideABattle()
+    {
+        TForm1 form;
+        form.show();
+        InstantPause pause;
+        ErrorCapture errors;
+        form.P1V->setText(QStringLiteral("abc"));
+        const std::uint32_t seed = randomSeed();
+        form.Button1Click(form.Button1);
+        form.Button1Click(form.Button2);
+        QCOMPARE(pause.count, 0);
+        QVERIFY(errors.texts.isEmpty());
+        QVERIFY(!form.Image->hasCanvas());
+        QVERIFY(form.GroupBox1->isHidden() && form.GroupBox2->isHidden());
+        QCOMPARE(randomSeed(), seed);
+    }
+
+    void fireButtonIsIdleAfterATankHitUntilTheNextBattle()
+    {
+        TForm1 form;
+        prepareBattle(form, "red on the way");
+        InstantPause pause;
+        form.Button1->click();
+        const int steps = pause.count;
+        const auto picture = pixelsOf(form.Image->canvas());
+        form.Button2->click();
+        QCOMPARE(pause.count, steps);
+        QVERIFY(pixelsOf(form.Image->canvas()) == picture);
+        QVERIFY(form.GroupBox2->isVisible());
+        // Player 2 begins the next battle.
+        QTest::mouseClick(form.Label8, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(TForm1State::inBattle(form));
+        QVERIFY(form.GroupBox2->isVisible());
+        QVERIFY(!form.GroupBox1->isVisible());
+    }
+
+    void rejectedTextStopsTheShotBeforeAnythingIsDrawn_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad speed") << "abc" << "45" << "'abc' は整数ではありません.";
+        QTest::newRow("bad angle") << "70" << " 4 5" << "' 4 5' は整数ではありません.";
+        QTest::newRow("both bad: the speed is read first") << "" << "x" << "'' は整数ではありません.";
+    }
+    void rejectedTextStopsTheShotBeforeAnythingIsDrawn()
+    {
+        QFETCH(QString, speed);
+        QFETCH(QString, angle);
+        QFETCH(QString, message);
+        TForm1 form;
+        prepareBattle(form, "ground on the way");
+        InstantPause pause;
+        ErrorCapture errors;
+        form.P1V->setText(speed);
+        form.P1t->setText(angle);
+        Surface& canvas = form.Image->canvas();
+        canvas.setPenColor(clBlack);
+        const auto picture = pixelsOf(canvas);
+
+        form.Button1->click();
+
+        QCOMPARE(errors.texts, QStringList{message});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral("Skyballer")});
+        QVERIFY(pixelsOf(canvas) == picture);
+        QCOMPARE(canvas.penColor(), clBlack);
+        QCOMPARE(pause.count, 0);
+        QVERIFY(TForm1State::inBattle(form));
+        QVERIFY(form.GroupBox1->isVisible());
+        QCOMPARE(form.P1V->text(), speed);
+    }
+
+    // Hiding the panel takes the focus off its fire button: Space must not
+    // fire again before the other player has fired.
+    void spaceAfterAShotDoesNothingUntilTheOtherPlayerFires()
+    {
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        InstantPause pause;
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Space);
+        const int steps = pause.count;
+        QVERIFY(steps > 0);
+        QVERIFY(form.GroupBox2->isVisible());
+        QVERIFY(!form.GroupBox1->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(&form, Qt::Key_Space);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Space);
+        QCOMPARE(pause.count, steps);
+        QVERIFY(form.GroupBox2->isVisible());
+
+        form.Button2->setFocus();
+        QTest::keyClick(form.Button2, Qt::Key_Space);
+        QVERIFY(pause.count > steps);
+        QVERIFY(form.GroupBox1->isVisible());
+    }
+};
+
+SKYBALLER_TEST_MAIN(ShotOutcomeTest)
+#include "shot_outcome_test.moc"
