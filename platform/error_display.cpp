@@ -5,32 +5,33 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <utility>
 
 namespace {
 
-// A modal box opened during a mouse press swallows the release; when the box
-// closes, Qt resumes the press, which would leave a push button down or set
-// a scroll bar's arrow repeating to its end. The resumed press is eaten.
+// A modal box opened during a mouse press (an edit box's exit raised by a
+// click elsewhere) swallows the release; once the box is closed, Qt goes on
+// to deliver that press, which would leave a push button down or set a
+// scroll bar's arrow repeating to its end. That resumed press comes before
+// the event loop turns again, so it is eaten then and only then.
 class ResumedPressFilter : public QObject {
 public:
-    using QObject::QObject;
+    explicit ResumedPressFilter(QObject* parent) : QObject(parent)
+    {
+        parent->installEventFilter(this);
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            if (QGuiApplication::mouseButtons() == Qt::NoButton || event->type() == QEvent::MouseButtonRelease)
-                deleteLater();
-            return true;
-        default:
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
             return false;
-        }
+        parent()->removeEventFilter(this);
+        deleteLater();
+        return true;
     }
 };
 
@@ -39,8 +40,8 @@ void showModalBox(const QString& caption, const QString& text)
     const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
-    if (pressed && qApp)
-        qApp->installEventFilter(new ResumedPressFilter(qApp));
+    if (pressed)
+        new ResumedPressFilter(qApp);
 }
 
 ErrorBox& currentBox()
