@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <tuple>
+
 TForm1* Form1 = nullptr;
 
 void prepareApplication()
@@ -43,11 +45,34 @@ TForm1::TForm1()
     guarded([this] { FormCreate(this); });
 }
 
+namespace {
+
+// One player's panel, hidden, in creation order: the group box, the speed
+// and angle captions, speed box and bar, angle box and bar, fire button.
+std::tuple<TGroupBox*, TLabel*, TLabel*, TEdit*, TScrollBar*, TEdit*, TScrollBar*, QPushButton*>
+createPlayerPanel(QWidget* parent, int left, const QString& caption, TColor colour)
+{
+    const QFont gothic12 = windowFont(FontFace::Gothic, 12);
+    const QFont gothic15 = windowFont(FontFace::Gothic, 15);
+    auto* box = new TGroupBox(parent, {left, 2, 231, 65}, caption, gothic12, colour);
+    box->hide();
+    auto* speedCaption = new TLabel(box, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, colour);
+    auto* angleCaption = new TLabel(box, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, colour);
+    auto* speed = new TEdit(box, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
+    auto* speedBar = new TScrollBar(box, {85, 15, 100, 20}, 50, 120, 70, 10);
+    auto* angle = new TEdit(box, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
+    auto* angleBar = new TScrollBar(box, {85, 38, 100, 20}, 0, 90, 45, 10);
+    auto* fire = new QPushButton(QStringLiteral("発射"), box);
+    fire->setGeometry(190, 14, 35, 45);
+    return {box, speedCaption, angleCaption, speed, speedBar, angle, angleBar, fire};
+}
+
+} // namespace
+
 void TForm1::createControls()
 {
     const QFont gothic15 = windowFont(FontFace::Gothic, 15);
     const QFont gothic16 = windowFont(FontFace::Gothic, 16);
-    const QFont gothic12 = windowFont(FontFace::Gothic, 12);
 
     Image = new TImage(this, {0, 0, 610, 400});
     Label7 = new TLabel(this, {192, 104, 224, 33}, QStringLiteral("   Skyballer  "), windowFont(FontFace::Mincho, 32),
@@ -62,27 +87,10 @@ void TForm1::createControls()
     Label11 = new TLabel(Panel1, {344, 40, 16, 16}, QStringLiteral("勝"), gothic16, clBlack);
     Label12 = new TLabel(Panel1, {344, 24, 15, 16}, QStringLiteral("0"), gothic16, clBlack, Qt::AlignRight);
 
-    GroupBox1 = new TGroupBox(Panel1, {10, 2, 231, 65}, QStringLiteral("Player1"), gothic12, clBlue);
-    GroupBox1->hide();
-    Label1 = new TLabel(GroupBox1, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, clBlue);
-    Label2 = new TLabel(GroupBox1, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, clBlue);
-    P1V = new TEdit(GroupBox1, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
-    P1Vbar = new TScrollBar(GroupBox1, {85, 15, 100, 20}, 50, 120, 70, 10);
-    P1t = new TEdit(GroupBox1, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
-    p1tbar = new TScrollBar(GroupBox1, {85, 38, 100, 20}, 0, 90, 45, 10);
-    Button1 = new QPushButton(QStringLiteral("発射"), GroupBox1);
-    Button1->setGeometry(190, 14, 35, 45);
-
-    GroupBox2 = new TGroupBox(Panel1, {370, 2, 231, 65}, QStringLiteral("Player2"), gothic12, clRed);
-    GroupBox2->hide();
-    Label5 = new TLabel(GroupBox2, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, clRed);
-    Label6 = new TLabel(GroupBox2, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, clRed);
-    P2v = new TEdit(GroupBox2, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
-    p2vbar = new TScrollBar(GroupBox2, {85, 15, 100, 20}, 50, 120, 70, 10);
-    p2t = new TEdit(GroupBox2, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
-    p2tbar = new TScrollBar(GroupBox2, {85, 38, 100, 20}, 0, 90, 45, 10);
-    Button2 = new QPushButton(QStringLiteral("発射"), GroupBox2);
-    Button2->setGeometry(190, 14, 35, 45);
+    std::tie(GroupBox1, Label1, Label2, P1V, P1Vbar, P1t, p1tbar, Button1) =
+        createPlayerPanel(Panel1, 10, QStringLiteral("Player1"), clBlue);
+    std::tie(GroupBox2, Label5, Label6, P2v, p2vbar, p2t, p2tbar, Button2) =
+        createPlayerPanel(Panel1, 370, QStringLiteral("Player2"), clRed);
 
     const std::initializer_list<std::pair<QWidget*, const char*>> names = {
         {Image, "Image"},     {Label7, "Label7"},       {Label8, "Label8"},   {Panel1, "Panel1"},

@@ -31,11 +31,6 @@ QFont windowFont(FontFace face, int pixelHeight)
 
 namespace {
 
-bool isMainButtonRelease(const QMouseEvent* event, const QWidget* widget)
-{
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
 void setTextColor(QWidget* widget, TColor color)
 {
     QPalette palette = widget->palette();
@@ -44,6 +39,19 @@ void setTextColor(QWidget* widget, TColor color)
 }
 
 } // namespace
+
+void ClickRecognizer::press(const QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+bool ClickRecognizer::release(const QMouseEvent* event, const QWidget* control)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       control->rect().contains(event->position().toPoint());
+    pressed_ = false;
+    return click;
+}
 
 TLabel::TLabel(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color,
                Qt::Alignment alignment)
@@ -91,14 +99,12 @@ void TLabel::changeEvent(QEvent* event)
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && isMainButtonRelease(event, this);
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, this))
         emit clicked();
 }
 
@@ -275,14 +281,12 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && isMainButtonRelease(event, this);
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, this))
         emit clicked();
 }
 

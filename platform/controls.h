@@ -23,6 +23,17 @@ QColor toQColor(TColor color);
 enum class FontFace { Gothic, Mincho };
 QFont windowFont(FontFace face, int pixelHeight);
 
+// A press and a release of the main mouse button over the control.
+class ClickRecognizer {
+public:
+    void press(const QMouseEvent* event);
+    // True when the release completes a click.
+    bool release(const QMouseEvent* event, const QWidget* control);
+
+private:
+    bool pressed_ = false;
+};
+
 // A text that sizes itself to its caption whenever caption or font change,
 // keeping its left edge, or its right edge when right-aligned. Opaque, so
 // it hides what lies beneath, and clickable.
@@ -50,7 +61,7 @@ private:
     void autoSize();
 
     TColor fontColor_;
-    bool pressed_ = false;
+    ClickRecognizer click_;
 };
 
 // An edit box that reports when the keyboard focus leaves it for another
@@ -121,7 +132,7 @@ protected:
 private:
     std::unique_ptr<Surface> surface_;
     QRegion stale_;
-    bool pressed_ = false;
+    ClickRecognizer click_;
 };
 
 // A group box whose title is drawn in its font colour over an etched frame.
