@@ -291,10 +291,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color)
-    : QGroupBox(caption, parent)
+    : QGroupBox(caption, parent), titleColor_(color)
 {
     setFont(font);
-    setTextColor(this, color);
     setGeometry(bounds);
 }
 
@@ -311,7 +310,7 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame.translated(1, 1));
     const QRect titleBox(8, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     painter.fillRect(titleBox, palette().window());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(toQColor(titleColor_));
     painter.drawText(titleBox, Qt::AlignCenter, title());
 }
 

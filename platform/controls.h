@@ -141,8 +141,14 @@ class TGroupBox : public QGroupBox {
 public:
     TGroupBox(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color);
 
+    TColor titleColor() const { return titleColor_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Kept out of the palette, which the box's controls would inherit.
+    TColor titleColor_;
 };
 
 // A raised panel with a one-pixel bevel.

@@ -15,6 +15,8 @@ QColor textColourOf(QWidget* control)
 {
     if (qobject_cast<QLineEdit*>(control))
         return control->palette().color(QPalette::Text);
+    if (auto* box = qobject_cast<TGroupBox*>(control))
+        return toQColor(box->titleColor());
     if (qobject_cast<QPushButton*>(control))
         return control->palette().color(QPalette::ButtonText);
     return control->palette().color(QPalette::WindowText);
@@ -57,7 +59,7 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("visible");
         const QString gothic = QStringLiteral("ＭＳ Ｐゴシック"), mincho = QStringLiteral("ＭＳ 明朝");
-        const QColor black(Qt::black), blue(0, 0, 255), red(255, 0, 0), noText;
+        const QColor black(Qt::black), blue(0, 0, 255), red(255, 0, 0);
         auto row = [&](const char* name, const char* kind, const char* parent, QRect bounds, const QString& caption,
                        const QString& face, int height, QColor colour, bool visible = true) {
             QTest::newRow(name) << QString(name) << QString(kind) << QString(parent) << bounds << caption << face
@@ -77,17 +79,17 @@ private slots:
         row("Label1", "TLabel", "GroupBox1", {11, 18, 30, 15}, "初速", gothic, 15, blue);
         row("Label2", "TLabel", "GroupBox1", {11, 40, 30, 15}, "角度", gothic, 15, blue);
         row("P1V", "TEdit", "GroupBox1", {45, 15, 35, 20}, "70", gothic, 12, black);
-        row("P1Vbar", "TScrollBar", "GroupBox1", {85, 15, 100, 20}, {}, gothic, 12, noText);
+        row("P1Vbar", "TScrollBar", "GroupBox1", {85, 15, 100, 20}, {}, gothic, 12, black);
         row("P1t", "TEdit", "GroupBox1", {45, 38, 35, 20}, "45", gothic, 12, black);
-        row("p1tbar", "TScrollBar", "GroupBox1", {85, 38, 100, 20}, {}, gothic, 12, noText);
+        row("p1tbar", "TScrollBar", "GroupBox1", {85, 38, 100, 20}, {}, gothic, 12, black);
         row("Button1", "QPushButton", "GroupBox1", {190, 14, 35, 45}, "発射", gothic, 12, black);
         row("GroupBox2", "TGroupBox", "Panel1", {370, 2, 231, 65}, "Player2", gothic, 12, red, false);
         row("Label5", "TLabel", "GroupBox2", {11, 18, 30, 15}, "初速", gothic, 15, red);
         row("Label6", "TLabel", "GroupBox2", {11, 40, 30, 15}, "角度", gothic, 15, red);
         row("P2v", "TEdit", "GroupBox2", {45, 15, 35, 20}, "70", gothic, 12, black);
-        row("p2vbar", "TScrollBar", "GroupBox2", {85, 15, 100, 20}, {}, gothic, 12, noText);
+        row("p2vbar", "TScrollBar", "GroupBox2", {85, 15, 100, 20}, {}, gothic, 12, black);
         row("p2t", "TEdit", "GroupBox2", {45, 38, 35, 20}, "45", gothic, 12, black);
-        row("p2tbar", "TScrollBar", "GroupBox2", {85, 38, 100, 20}, {}, gothic, 12, noText);
+        row("p2tbar", "TScrollBar", "GroupBox2", {85, 38, 100, 20}, {}, gothic, 12, black);
         row("Button2", "QPushButton", "GroupBox2", {190, 14, 35, 45}, "発射", gothic, 12, black);
     }
     void controls()
@@ -115,8 +117,7 @@ private slots:
         QCOMPARE(font.weight(), QFont::Normal);
         // The stand-in fonts are the ones in use.
         QVERIFY(QFontInfo(font).family().startsWith(QLatin1String("IPA")));
-        if (colour.isValid())
-            QCOMPARE(textColourOf(control), colour);
+        QCOMPARE(textColourOf(control), colour);
 
         if (auto* label = qobject_cast<TLabel*>(control)) {
             QCOMPARE(label->caption(), caption);
