@@ -1,0 +1,47 @@
+# Sourced by play and test: where the checkout is, the Debian packages each
+# needs, installing the missing ones, and configuring plus building.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+# The tests drive a real window with Xvfb, xdotool, xprop (x11-utils), import
+# (imagemagick) and faketime; xvfb-run also needs xauth. clang builds the
+# fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
+test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+               clang libclang-rt-dev faketime)
+
+# install_missing PACKAGE...: installs those not installed yet; touches apt
+# only when something is missing, so a ready machine needs no network.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "$(basename "$0"): missing Debian packages; as root run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "$(basename "$0"): installing ${missing[*]}" >&2
+    # An unreachable extra source makes update fail although Debian's own
+    # lists arrived; the install below is the judge of whether they did.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+        echo "$(basename "$0"): apt-get update reported errors; trying the install anyway" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build DIR CMAKE-ARGUMENT...: configures DIR (relative to the checkout) with
+# Ninja and builds it on every core.
+build() {
+    local dir=$root/$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$(nproc)"
+}
