@@ -67,8 +67,8 @@ void Surface::changed(long long left, long long top, long long right, long long 
     top = std::max(top, 0LL);
     right = std::min(right, static_cast<long long>(width_));
     bottom = std::min(bottom, static_cast<long long>(height_));
-    if (changed_ && left < right && top < bottom)
-        changed_(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
+    if (changed_.call && left < right && top < bottom)
+        changed_.call(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
 
 void Surface::fillRect(int left, int top, int right, int bottom)

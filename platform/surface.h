@@ -51,7 +51,7 @@ public:
     // Called with the clipped box (left, top, right, bottom; right and bottom
     // excluded) of everything a painting operation may have changed.
     using ChangedHook = std::function<void(int, int, int, int)>;
-    void setChangedHook(ChangedHook hook) { changed_ = std::move(hook); }
+    void setChangedHook(ChangedHook hook) { changed_.call = std::move(hook); }
 
 private:
     struct Span {
@@ -73,5 +73,11 @@ private:
     TColor brush_ = 0x00FFFFFF;
     int x_ = 0;
     int y_ = 0;
-    ChangedHook changed_;
+    // A copy is a picture of its own: it reports its changes to nobody.
+    struct Hook {
+        ChangedHook call;
+        Hook() = default;
+        Hook(const Hook&) {}
+        Hook& operator=(const Hook&) { return *this; }
+    } changed_;
 };

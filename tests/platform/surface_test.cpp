@@ -465,6 +465,22 @@ private slots:
         surface.floodFill(300, 300, Ink);
         check("flood fill");
     }
+
+    // A copy is a picture of its own: painting it must not make the
+    // original's widget repaint.
+    void copyReportsToNobody()
+    {
+        Surface original(W, H);
+        int reports = 0;
+        original.setChangedHook([&](int, int, int, int) { ++reports; });
+        Surface copy = original;
+        copy.fillRect(0, 0, 10, 10);
+        copy = original;
+        copy.ellipse(0, 0, 10, 10);
+        QCOMPARE(reports, 0);
+        original.fillRect(0, 0, 10, 10);
+        QCOMPARE(reports, 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(SurfaceTest)

@@ -151,8 +151,6 @@ QList<Shot> allShots(const TForm1& twin)
     for (int speed = 50; speed <= 120; ++speed)
         for (int angle = 0; angle <= 90; ++angle) {
             scratch = picture;
-            // Or the copy would report its dots to the twin's picture widget.
-            scratch.setChangedHook({});
             scratch.setPenColor(tank.TrailColor);
             const double speedX = horizontalSpeed(speed, angle);
             int steps = 0;
