@@ -282,30 +282,36 @@ private slots:
         QCOMPARE(int(flight.steps.size()), 59);
     }
 
-    // The bottom test is on the unrounded position, so the last step can
-    // read row 400, below the picture: no hit even with ground at row 399.
-    void lastStepCanReadTheRowBelowThePicture()
+    // The bottom test is on the unrounded position: the last step can read
+    // row 400, below the picture, which is no hit even with ground at 399;
+    // and a hit on the step before the bottom still counts.
+    void nearTheBottom_data()
     {
-        Surface surface = field();
-        surface.setBrushColor(clLime);
-        surface.fillRect(0, 399, W, H);
-        const Flight flight = fly(surface, 1, 395, 50, 0);
-        QCOMPARE(int(flight.end.HitCode), 0);
-        QCOMPARE(int(flight.end.OffsetY), 5);  // 399.9 rounds to row 400
-        QCOMPARE(int(flight.steps.size()), 5);
+        QTest::addColumn<int>("groundRow");
+        QTest::addColumn<int>("startY");
+        QTest::addColumn<int>("hitCode");
+        QTest::addColumn<int>("offsetX");
+        QTest::addColumn<int>("offsetY");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("399.9 rounds to row 400: missed") << 399 << 395 << 0 << 50 << 5 << 5;
+        QTest::newRow("hit at row 398, then the bottom") << 398 << 390 << 3 << 62 << 8 << 6;
     }
-
-    // A hit on the step before the bottom still counts.
-    void hitJustAboveTheBottomCounts()
+    void nearTheBottom()
     {
+        QFETCH(int, groundRow);
+        QFETCH(int, startY);
+        QFETCH(int, hitCode);
+        QFETCH(int, offsetX);
+        QFETCH(int, offsetY);
+        QFETCH(int, steps);
         Surface surface = field();
         surface.setBrushColor(clLime);
-        surface.fillRect(0, 398, W, H);
-        const Flight flight = fly(surface, 1, 390, 50, 0);
-        QCOMPARE(int(flight.end.HitCode), 3);
-        QCOMPARE(int(flight.end.OffsetX), 62);
-        QCOMPARE(int(flight.end.OffsetY), 8);
-        QCOMPARE(int(flight.steps.size()), 6);
+        surface.fillRect(0, groundRow, W, H);
+        const Flight flight = fly(surface, 1, startY, 50, 0);
+        QCOMPARE(int(flight.end.HitCode), hitCode);
+        QCOMPARE(int(flight.end.OffsetX), offsetX);
+        QCOMPARE(int(flight.end.OffsetY), offsetY);
+        QCOMPARE(int(flight.steps.size()), steps);
     }
 };
 
