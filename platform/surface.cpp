@@ -249,18 +249,19 @@ Surface::Span Surface::ellipseSpan(long long left, long long right, long long to
 
 void Surface::ellipse(int left, int top, int right, int bottom)
 {
-    long long l = std::min(left, right), r = std::max(left, right);
-    long long t = std::min(top, bottom), b = std::max(top, bottom);
+    const long long l = std::min(left, right), r = std::max(left, right);
+    const long long t = std::min(top, bottom), b = std::max(top, bottom);
     if (l == r || t == b)
         return;
     const long long firstRow = std::max(t, 0LL);
     const long long lastRow = std::min(b - 1, static_cast<long long>(height_) - 1);
     const std::uint32_t penWord = word(pen_), brushWord = word(brush_);
     constexpr Span none{1, 0};
+    auto spanOf = [&](long long y) { return y >= t && y < b ? ellipseSpan(l, r, t, b, y) : none; };
+    // Each row's span is worked out once and kept while it is a neighbour.
+    Span above = spanOf(firstRow - 1), row = spanOf(firstRow);
     for (long long y = firstRow; y <= lastRow; ++y) {
-        const Span row = ellipseSpan(l, r, t, b, y);
-        const Span above = y > t ? ellipseSpan(l, r, t, b, y - 1) : none;
-        const Span below = y < b - 1 ? ellipseSpan(l, r, t, b, y + 1) : none;
+        const Span below = spanOf(y + 1);
         // Inside pixels whose four neighbours are all inside get the brush.
         const long long innerFirst = std::max({row.first + 1, above.first, below.first});
         const long long innerLast = std::min({row.last - 1, above.last, below.last});
@@ -268,6 +269,8 @@ void Surface::ellipse(int left, int top, int right, int bottom)
         const long long to = std::min(row.last, static_cast<long long>(width_) - 1);
         for (long long x = from; x <= to; ++x)
             plot(x, y, (x >= innerFirst && x <= innerLast) ? brushWord : penWord);
+        above = row;
+        row = below;
     }
     changed(l, t, r, b);
 }

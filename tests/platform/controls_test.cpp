@@ -25,7 +25,7 @@ private slots:
         const int edge = rightAligned ? 263 : 248;
         auto edgeOf = [&] { return rightAligned ? label.geometry().right() + 1 : label.x(); };
         QCOMPARE(edgeOf(), edge);
-        for (const QString caption : {QStringLiteral("10"), QStringLiteral("123"), QStringLiteral("7")}) {
+        for (const QString& caption : {QStringLiteral("10"), QStringLiteral("123"), QStringLiteral("7")}) {
             label.setCaption(caption);
             const QFontMetrics metrics(label.font());
             QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));

@@ -48,7 +48,13 @@ private:
 // While alive, Sleep returns at once; the pauses asked for are counted.
 class InstantPause {
 public:
-    InstantPause() : previous_(setPause([this](unsigned milliseconds) { total += milliseconds, ++count; })) {}
+    InstantPause()
+        : previous_(setPause([this](unsigned milliseconds) {
+              total += milliseconds;
+              ++count;
+          }))
+    {
+    }
     ~InstantPause() { setPause(previous_); }
     InstantPause(const InstantPause&) = delete;
     InstantPause& operator=(const InstantPause&) = delete;
