@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <limits>
+
 void drawExplosion(Surface& surface, const TPlayerInfo& tank)
 {
     for (int line = 0; line < 20; ++line) {
@@ -15,6 +17,12 @@ void drawExplosion(Surface& surface, const TPlayerInfo& tank)
         const int r2 = static_cast<int>(RandomBelow(100));
         surface.lineTo(tank.X + r2 - 50, tank.Y + r1 - 50);
     }
+}
+
+std::int32_t countWin(std::int32_t wins)
+{
+    // A larger score could not be read back as an integer at the next win.
+    return wins < std::numeric_limits<std::int32_t>::max() ? wins + 1 : wins;
 }
 
 void digCrater(Surface& surface, int x, int y)
@@ -32,7 +40,7 @@ void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX,
         drawExplosion(Image->canvas(), Players[HitCode == Player2Hit ? 2 : 1]);
         ShowWinner(HitCode);
         TLabel* score = HitCode == Player2Hit ? Label10 : Label12;
-        score->setCaption(intToText(static_cast<std::int64_t>(textToInt(score->caption())) + 1));
+        score->setCaption(intToText(countWin(textToInt(score->caption()))));
     } else if (HitCode == GroundHit) {
         digCrater(Image->canvas(), Players[Shooter].X + OffsetX, Players[Shooter].Y + OffsetY);
     }

@@ -168,6 +168,32 @@ private slots:
         QVERIFY(form.Label10->geometry().left() < before.left());
     }
 
+    void scoreStopsAtTheTopOfItsRange_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("one below the top") << "2147483646" << "2147483647";
+        QTest::newRow("at the top it stays") << "2147483647" << "2147483647";
+    }
+    // A win never writes a score that the next win could not read back, and
+    // the rest of the outcome runs: banner, end of the battle, turn switch.
+    void scoreStopsAtTheTopOfItsRange()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TForm1 form;
+        prepareBattle(form, "red on the way");
+        InstantPause pause;
+        ErrorCapture errors;
+        form.Label10->setCaption(before);
+        form.Button1->click();
+        QCOMPARE(form.Label10->caption(), after);
+        QCOMPARE(errors.texts, QStringList());
+        QCOMPARE(form.Label7->caption(), QStringLiteral("Player 1 Win!!"));
+        QVERIFY(!TForm1State::inBattle(form));
+        QVERIFY(form.GroupBox2->isVisible() && !form.GroupBox1->isVisible());
+    }
+
     // Near the bottom edge only the part of the crater on the picture is painted.
     void craterAtTheEdgeIsClipped()
     {
