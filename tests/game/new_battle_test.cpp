@@ -2,6 +2,7 @@
 // the click handler's guard and panels.
 #include "game/battlefield.h"
 #include "game/new_battle.h"
+#include "terrain_golden.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -106,6 +107,33 @@ private slots:
         // The clamps hold the ground exactly at its highest and lowest rows.
         QVERIFY(reachedTop);
         QVERIFY(reachedBottom);
+    }
+
+    void terrainMatchesAnIndependentReading_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(goldenTerrains)); ++i)
+            QTest::newRow(goldenTerrains[i].name) << i;
+    }
+    // The ground row of every column and both tanks' rows, against a reading
+    // of the rules written apart from the game's code (terrain_golden.py).
+    void terrainMatchesAnIndependentReading()
+    {
+        QFETCH(int, index);
+        const GoldenTerrain& golden = goldenTerrains[index];
+        TForm1 form;
+        setRandomSeed(golden.seed);
+        form.ImageClick(form.Image);
+        QCOMPARE(int(Players[1].Y), golden.tank1Y);
+        QCOMPARE(int(Players[2].Y), golden.tank2Y);
+        const Surface& surface = form.Image->canvas();
+        for (int x = 0; x < W; ++x) {
+            int top = 0;
+            while (top < H && surface.pixel(x, top) != clLime)
+                ++top;
+            QVERIFY2(top == golden.groundRow[x], qPrintable(QStringLiteral("column %1: ground at row %2, not %3")
+                                                                .arg(x).arg(top).arg(golden.groundRow[x])));
+        }
     }
 
     void clickOnPictureOrTitleStartsABattle_data()
