@@ -186,6 +186,7 @@ private slots:
         QTest::newRow("over the top of the picture") << 78 << 120 << 80 << 0;
         QTest::newRow("out through the left edge") << 200 << 90 << 70 << -5;
         QTest::newRow("long and flat") << 300 << 120 << 10 << 2;
+        QTest::newRow("along row 0, then down") << 0 << 50 << 0 << 0;
     }
     void dotsMarkTheSteps()
     {
@@ -265,6 +266,20 @@ private slots:
         // The step that hit still drew its dot.
         const int x = (player == 1 ? 59 : 549) + offsetX;
         QCOMPARE(surface.pixel(x, 200 + offsetY), clTeal);
+    }
+
+    // Row 0 gets no dot, but what lies there is read like any other row.
+    void groundOnRowZeroIsHit()
+    {
+        Surface surface = field();
+        surface.setBrushColor(clLime);
+        surface.fillRect(0, 0, W, 1);
+        surface.setBrushColor(clWhite);
+        const Flight flight = fly(surface, 1, 0, 50, 0);
+        QCOMPARE(int(flight.end.HitCode), 3);
+        QCOMPARE(int(flight.steps.size()), 1);
+        QCOMPARE(surface.pixel(59, 0), clLime);
+        QCOMPARE(surface.pixel(58, 0), clLime);
     }
 
     // A shell fired straight up comes down on its own tank and hits it.
