@@ -28,6 +28,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { resetPlayers(); }
+
     void window()
     {
         TForm1 form;

@@ -48,6 +48,8 @@ class SpeedAngleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { resetPlayers(); }
+
     void leavingABoxHoldsItInRange_data()
     {
         QTest::addColumn<QString>("box");

@@ -24,6 +24,8 @@ class NewBattleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { resetPlayers(); }
+
     void windAndItsCaption_data()
     {
         QTest::addColumn<quint32>("seed");

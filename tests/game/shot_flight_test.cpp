@@ -43,6 +43,8 @@ class ShotFlightTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { resetPlayers(); }
+
     void offsetsOfTheFirstSteps_data()
     {
         QTest::addColumn<int>("player");

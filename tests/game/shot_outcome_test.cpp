@@ -88,6 +88,8 @@ class ShotOutcomeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { resetPlayers(); }
+
     void outcomeOfEachKindOfShot_data()
     {
         QTest::addColumn<QString>("scene");

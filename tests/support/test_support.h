@@ -66,6 +66,13 @@ private:
     PauseFunction previous_;
 };
 
+// The player table as at program start, so that no test depends on what an
+// earlier one left there.
+inline void resetPlayers()
+{
+    Players = TPlayerTable{};
+}
+
 // Every pixel of a surface, row after row.
 inline std::vector<TColor> pixelsOf(const Surface& surface)
 {
