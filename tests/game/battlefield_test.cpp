@@ -8,7 +8,8 @@ class BattlefieldTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first, while no battle has touched the player table.
+    void init() { resetPlayers(); }
+
     void stateRightAfterFormCreate()
     {
         const std::uint32_t before = utcMillisecondsOfDay();
@@ -29,6 +30,27 @@ private slots:
         // Seeded from the clock's milliseconds since midnight, UTC.
         if (after >= before)
             QVERIFY(randomSeed() >= before && randomSeed() <= after);
+    }
+
+    // An error raised while the window is created is shown in the box; the
+    // steps before it stay done, those after it are not run, and the window
+    // still opens.
+    void errorInFormCreateIsShownAndTheWindowStillOpens()
+    {
+        ErrorCapture errors;
+        struct BrokenClock {
+            ClockFunction previous =
+                setClock([]() -> std::uint32_t { throw Exception(QStringLiteral("the clock cannot be read")); });
+            ~BrokenClock() { setClock(previous); }
+        } brokenClock;
+        TForm1 form;
+        QCOMPARE(errors.captions, QStringList{QStringLiteral("Skyballer")});
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("the clock cannot be read.")});
+        QCOMPARE(TForm1State::fieldHeight(form), std::uint16_t(400));
+        QCOMPARE(Players[1].X, std::uint16_t(0));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.Label8->caption(), QStringLiteral("click here."));
     }
 
     void randomBelowFollowsTheSequenceOfTheSeed_data()
