@@ -5,6 +5,7 @@
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
 #include "game/battlefield.h"
+#include "platform/pause.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +29,7 @@ void prepareApplication()
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(palette);
+    tightenPauses();
 }
 
 TForm1::TForm1()

@@ -69,5 +69,6 @@ private:
 extern TForm1* Form1;
 
 // Titles the application, gives it its icon and pins its look (Fusion, button
-// face #F0F0F0), so that the fixed layout does not depend on the desktop.
+// face #F0F0F0), so that the fixed layout does not depend on the desktop;
+// makes the flight's pauses end on time.
 void prepareApplication();

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include <sys/prctl.h>
+
 namespace {
 
 PauseFunction& currentPause()
@@ -15,6 +17,11 @@ PauseFunction& currentPause()
 }
 
 } // namespace
+
+void tightenPauses()
+{
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+}
 
 void Sleep(unsigned milliseconds)
 {

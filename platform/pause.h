@@ -7,6 +7,10 @@
 // Blocks for the given number of milliseconds; events wait meanwhile.
 void Sleep(unsigned milliseconds);
 
+// Makes the pauses end on time: the kernel's default timer slack lets each
+// sleep run up to 50 us late, half a percent of a flight step.
+void tightenPauses();
+
 // Replaces what Sleep does; returns the one in force before.
 using PauseFunction = std::function<void(unsigned milliseconds)>;
 PauseFunction setPause(PauseFunction pause);
