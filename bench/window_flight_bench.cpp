@@ -1,10 +1,13 @@
-// A shot's whole flight in a window on a real X display, with the real
-// 10 ms pause per step: what the repaints and the rest of each step add to
-// the pauses. Run under xvfb-run (or on a desktop), not offscreen.
+// A shot's flight in a window on a real display, step by step: how much
+// longer than its 10 ms pause a step takes and where that time goes (the
+// pause sleeping late, the repaint, the step's own work), beside a plain
+// loop of 10 ms pauses as the baseline. Run it under xvfb-run with a screen
+// large enough for the window, once as it is and once with QT_SCALE_FACTOR=2:
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/test/bench/window_flight_bench
 #include "app/main_window.h"
 #include "game/battlefield.h"
-#include "game/shot_flight.h"
 #include "game/new_battle.h"
+#include "game/shot_flight.h"
 #include "platform/pause.h"
 
 #include <QApplication>
@@ -13,47 +16,106 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Microseconds = std::chrono::duration<double, std::micro>;
 
-// Any fixed battle will do; a fixed one keeps runs comparable.
 constexpr std::uint32_t Seed = 37230123;
+constexpr double StepMicroseconds = 10000;
 
 struct Aim {
     int speed = 0;
     int angle = 0;
+    int steps = 0;
 };
 
-// Player 1's longest flight that hits nothing: the shell flies its full
-// course down to the bottom, and the same shot can be fired again and again
-// on the same battlefield.
-Aim longestMiss(const TForm1& form, std::int8_t wind)
+// Player 1's longest shot over an empty field that stays on the picture
+// from row 1 down at every step, so that every step draws and repaints a
+// dot; over an empty field it can be fired again and again.
+Aim longestDottedFlight(const TForm1& form, std::int8_t wind)
 {
     const Surface& picture = form.Image->canvas();
-    Surface scratch = picture;
-    const auto fieldHeight = static_cast<std::uint16_t>(form.Image->height());
     Aim best;
-    int bestSteps = 0;
     for (int speed = 50; speed <= 120; ++speed)
         for (int angle = 0; angle <= 90; ++angle) {
-            scratch = picture;
-            // Or the copy would report its dots to the window's picture.
-            scratch.setChangedHook({});
-            scratch.setPenColor(Players[1].TrailColor);
+            Surface scratch = picture;
             int steps = 0;
-            const FlightEnd end = flyShell(scratch, Players[1], horizontalSpeed(speed, angle),
-                                           verticalSpeed(speed, angle), wind, fieldHeight,
-                                           [&](const FlightStep&) { ++steps; });
-            if (end.HitCode == NoHit && steps > bestSteps) {
-                best = {speed, angle};
-                bestSteps = steps;
-            }
+            bool onPicture = true;
+            flyShell(scratch, Players[1], horizontalSpeed(speed, angle), verticalSpeed(speed, angle), wind,
+                     static_cast<std::uint16_t>(picture.height()), [&](const FlightStep& step) {
+                         const int x = Players[1].X + step.OffsetX;
+                         const int y = Players[1].Y + step.OffsetY;
+                         onPicture = onPicture && x >= 1 && x < picture.width() && y >= 1 && y < picture.height();
+                         ++steps;
+                     });
+            if (onPicture && steps > best.steps)
+                best = {speed, angle, steps};
         }
     return best;
 }
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Medians over every step of every iteration, in microseconds.
+struct StepTimes {
+    std::vector<double> period;    // from one pause's end to the next one's
+    std::vector<double> oversleep; // a pause beyond its 10 ms
+    std::vector<double> repaint;   // from the paint's start to the pause
+    std::vector<double> work;      // from the last pause's end to the paint
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["beyond_pause_us"] = median(period) - StepMicroseconds;
+        state.counters["period_%"] = median(period) / StepMicroseconds * 100;
+        state.counters["oversleep_us"] = median(oversleep);
+        state.counters["repaint_us"] = median(repaint);
+        state.counters["work_us"] = median(work);
+    }
+};
+
+// Marks when the picture starts painting.
+class PaintClock : public QObject {
+public:
+    Clock::time_point started;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            started = Clock::now();
+        return false;
+    }
+};
+
+// The pause the game uses, timed.
+void BM_PlainPauseLoop(benchmark::State& state)
+{
+    StepTimes times;
+    for (auto _ : state) {
+        Clock::time_point last = Clock::now();
+        for (int step = 0; step < 100; ++step) {
+            Sleep(10);
+            const Clock::time_point now = Clock::now();
+            times.period.push_back(Microseconds(now - last).count());
+            times.oversleep.push_back(Microseconds(now - last).count() - StepMicroseconds);
+            last = now;
+        }
+    }
+    times.report(state);
+}
+BENCHMARK(BM_PlainPauseLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_FlightInRealWindow(benchmark::State& state)
 {
@@ -71,45 +133,45 @@ void BM_FlightInRealWindow(benchmark::State& state)
     const std::int8_t wind = drawWind();
     setRandomSeed(Seed);
     form.ImageClick(form.Image);
-    const Aim aim = longestMiss(form, wind);
+    // An empty field: the shell meets nothing and the shot repeats exactly.
+    Surface& picture = form.Image->canvas();
+    picture.setBrushColor(clWhite);
+    picture.fillRect(0, 0, picture.width(), picture.height());
+    const Aim aim = longestDottedFlight(form, wind);
     form.P1V->setText(QString::number(aim.speed));
     form.P1t->setText(QString::number(aim.angle));
-    QCoreApplication::processEvents();
 
-    long long steps = 0;
-    Clock::duration flying{};
-    Clock::duration pausing{};
+    PaintClock paintClock;
+    form.Image->installEventFilter(&paintClock);
+    StepTimes times;
+    Clock::time_point stepStart;
     PauseFunction sleep;
     sleep = setPause([&](unsigned milliseconds) {
-        ++steps;
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point pauseStart = Clock::now();
         sleep(milliseconds);
-        pausing += Clock::now() - start;
+        const Clock::time_point pauseEnd = Clock::now();
+        times.period.push_back(Microseconds(pauseEnd - stepStart).count());
+        times.oversleep.push_back(Microseconds(pauseEnd - pauseStart).count() - milliseconds * 1000.0);
+        times.repaint.push_back(Microseconds(pauseStart - paintClock.started).count());
+        times.work.push_back(Microseconds(paintClock.started - stepStart).count());
+        stepStart = pauseEnd;
     });
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        form.Button1->click();
-        flying += Clock::now() - start;
-        // The outcome shows at the next paint, outside the flight.
+        // The panels swap after every shot; player 1 fires every time.
         state.PauseTiming();
+        form.GroupBox2->hide();
+        form.GroupBox1->show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        stepStart = Clock::now();
+        form.Button1->click();
     }
     setPause(sleep);
+    form.Image->removeEventFilter(&paintClock);
 
-    const double flights = static_cast<double>(state.iterations());
-    const double stepsPerFlight = static_cast<double>(steps) / flights;
-    const double pausesMs = stepsPerFlight * 10;
-    const double flightMs = std::chrono::duration<double, std::milli>(flying).count() / flights;
-    const double sleptMs = std::chrono::duration<double, std::milli>(pausing).count() / flights;
-    state.counters["steps"] = stepsPerFlight;
-    state.counters["flight_ms"] = flightMs;
-    state.counters["n_x_10ms"] = pausesMs;
-    state.counters["overhead_%"] = (flightMs - pausesMs) / pausesMs * 100;
-    // How the overhead splits: the pauses sleeping longer than asked, and
-    // the steps' own work (pixel read, dot, repaint).
-    state.counters["oversleep_%"] = (sleptMs - pausesMs) / pausesMs * 100;
-    state.counters["work_%"] = (flightMs - sleptMs) / pausesMs * 100;
+    times.report(state);
+    state.counters["steps"] = aim.steps;
+    state.counters["scale"] = form.devicePixelRatio();
     state.SetLabel("speed " + std::to_string(aim.speed) + ", angle " + std::to_string(aim.angle));
 }
 BENCHMARK(BM_FlightInRealWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
