@@ -21,8 +21,10 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("skyballer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skyballer"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("skyballer"));
-    QApplication::setWindowIcon(QIcon(QPixmap(skyballer_xpm)));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SKYBALLER_APP_ID));
+    // The installed icons have art drawn for each size; the built-in 32-pixel
+    // art stands in where they are not installed (a run from the build tree).
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(SKYBALLER_APP_ID), QIcon(QPixmap(skyballer_xpm))));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
