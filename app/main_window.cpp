@@ -5,6 +5,7 @@
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
 #include "game/battlefield.h"
+#include "platform/fixed_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,6 +42,7 @@ TForm1::TForm1()
     setWindowIcon(QApplication::windowIcon());
     setFont(windowFont(FontFace::Gothic, 12));
     setFixedSize(610, 470);
+    keepFromMaximising(this);
     move(191, 102);
     createControls();
     wireEvents();

@@ -12,6 +12,8 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
 # The package test builds the .deb (dpkg-shlibdeps from dpkg-dev) and checks
 # it with lintian, appstream, desktop-file-utils, groff, man and file.
 test_packages+=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db file)
+# The Wayland test runs the window on a headless weston through Qt's plugin.
+test_packages+=(weston qt6-wayland)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
