@@ -1,31 +1,26 @@
 // Start-up: the application, its one window and the event loop.
 #include "app/main_window.h"
+#include "app/platform_choice.h"
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Without a display Qt aborts with a long platform-plugin message; say in
-// one line how to get one instead.
-bool displayAvailable()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("skyballer: no display found; start it from a desktop session, or under a virtual one: "
-                    "xvfb-run -a skyballer\n",
-                    stderr);
+    const Session session = currentSession();
+    const QByteArray platform = choosePlatform(session);
+    if (platform.isEmpty()) {
+        reportNoDisplay();
         return 1;
     }
+    qputenv("QT_QPA_PLATFORM", platform);
+    // A platform the user named keeps Qt's own message should it fail.
+    std::optional<PlatformStartGuard> guard;
+    if (session.qtPlatform.isEmpty())
+        guard.emplace();
     QApplication app(argc, argv);
+    guard.reset();
     prepareApplication();
     TForm1 form;
     Form1 = &form;

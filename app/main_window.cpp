@@ -5,6 +5,7 @@
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
 #include "game/battlefield.h"
+#include "platform/fixed_window.h"
 #include "platform/pause.h"
 
 #include <QApplication>
@@ -22,8 +23,10 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("skyballer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skyballer"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("skyballer"));
-    QApplication::setWindowIcon(QIcon(QPixmap(skyballer_xpm)));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SKYBALLER_APP_ID));
+    // The installed icons have art drawn for each size; the built-in 32-pixel
+    // art stands in where they are not installed (a run from the build tree).
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(SKYBALLER_APP_ID), QIcon(QPixmap(skyballer_xpm))));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -41,6 +44,7 @@ TForm1::TForm1()
     setWindowIcon(QApplication::windowIcon());
     setFont(windowFont(FontFace::Gothic, 12));
     setFixedSize(610, 470);
+    keepFromMaximising(this);
     move(191, 102);
     createControls();
     wireEvents();

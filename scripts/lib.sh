@@ -9,6 +9,11 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ip
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
 test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
+# The package test builds the .deb (dpkg-shlibdeps from dpkg-dev) and checks
+# it with lintian, appstream, desktop-file-utils, groff, man and file.
+test_packages+=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db file)
+# The Wayland test runs the window on a headless weston through Qt's plugin.
+test_packages+=(weston qt6-wayland)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
