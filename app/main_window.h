@@ -1,4 +1,7 @@
-// The game's one window: its controls, layout, tab order and event wiring.
+// The game's one window, TForm1: its controls and its event handlers. The
+// controls, layout, tab order, wiring and the speed and angle handlers are
+// defined in app/main_window.cpp; the game's handlers in game/handlers.cpp,
+// beside the rules they call (game/*.h).
 #pragma once
 
 #include "platform/controls.h"
@@ -11,8 +14,10 @@
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // Builds the controls, wires them and runs FormCreate (app/main_window.cpp).
     TForm1();
 
+    // The controls in creation order (app/main_window.cpp).
     TImage* Image;
     TPanel* Panel1;
     TGroupBox* GroupBox1;
@@ -41,22 +46,28 @@ public:
     TLabel* Label12;
 
     // The event handlers; Sender is the control that raised the event.
+    // The game's (game/handlers.cpp): the window's creation, a new battle,
+    // a shot's flight and outcome.
     void FormCreate(QObject* Sender);
     void ImageClick(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    // The speed and angle controls' (app/main_window.cpp).
     void Scroll(QObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
     void P1VExit(QObject* Sender);
     void P1tExit(QObject* Sender);
     void P2VExit(QObject* Sender);
     void P2tExit(QObject* Sender);
-    void Button1Click(QObject* Sender);
 
 private:
+    // app/main_window.cpp
     void createControls();
     void wireEvents();
-    void swapTurn();
+    // game/handlers.cpp: a shot's outcome and the turn switch.
     void settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY);
+    void swapTurn();
     void ShowWinner(std::uint8_t n);
 
+    // The game's state between events, written and read by the game's handlers.
     std::int8_t Wind = 0;
     std::uint16_t FieldHeight = 0;
     bool InBattle = false;

@@ -31,7 +31,7 @@ void BM_NewBattle(benchmark::State& state)
     Surface surface(610, 400);
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawWind());
-        paintBattlefield(surface, 400, [] { return 610; });
+        paintBattlefield(surface, 400, [] { return 610; }, Players[1], Players[2]);
         benchmark::DoNotOptimize(surface.bits());
     }
 }

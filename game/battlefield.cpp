@@ -1,7 +1,6 @@
 // Players, the random generator and the window's starting state.
 #include "game/battlefield.h"
 
-#include "app/main_window.h"
 #include "platform/clock.h"
 
 #include <cassert>
@@ -51,17 +50,4 @@ std::uint32_t randomSeed()
 void setRandomSeed(std::uint32_t seed)
 {
     RandSeed = seed;
-}
-
-void TForm1::FormCreate(QObject*)
-{
-    InBattle = false;
-    FieldHeight = static_cast<std::uint16_t>(Image->height());
-    SeedRandom();
-    Players[1].X = 59;
-    Players[1].Color = clBlue;
-    Players[1].TrailColor = clTeal;
-    Players[2].X = 549;
-    Players[2].Color = clRed;
-    Players[2].TrailColor = clMaroon;
 }

@@ -1,9 +1,7 @@
-// A click on the picture or on either title label starts a new battle.
+// A new battle: the wind, the terrain walk and the painted battlefield.
 #include "game/new_battle.h"
 
-#include "app/main_window.h"
 #include "game/battlefield.h"
-#include "platform/controls.h"
 
 namespace {
 
@@ -19,28 +17,21 @@ std::int8_t drawWind()
     return static_cast<std::int8_t>(static_cast<int>(RandomBelow(11)) - 5);
 }
 
-QString windCaption(std::int8_t wind)
-{
-    if (wind < 0)
-        return QStringLiteral("← ") + QString::number(-wind);
-    if (wind > 0)
-        return QStringLiteral("→ ") + QString::number(wind);
-    return QStringLiteral("無風");
-}
-
-void walkTerrain(Surface& surface, std::uint16_t fieldHeight, const ClientWidth& clientWidth)
+TankRows walkTerrain(Surface& surface, std::uint16_t fieldHeight, const ClientWidth& clientWidth, std::uint16_t x1,
+                     std::uint16_t x2)
 {
     const int lowestGround = fieldHeight - 25;
     std::uint16_t GroundRow = fieldHeight - 75;
     std::uint16_t Column = 0;
+    TankRows rows{};
     surface.moveTo(0, GroundRow);
     while (clientWidth() > Column) {
-        if (Column == Players[1].X - 10) {
+        if (Column == x1 - 10) {
             Column += TankSection;
-            Players[1].Y = GroundRow - TankHeight;
-        } else if (Column == Players[2].X - 10) {
+            rows.Y1 = GroundRow - TankHeight;
+        } else if (Column == x2 - 10) {
             Column += TankSection;
-            Players[2].Y = GroundRow - TankHeight;
+            rows.Y2 = GroundRow - TankHeight;
         } else {
             // The ground rises on average in the left half and falls in the
             // right half, so the tanks tend to stand on the low flanks.
@@ -55,35 +46,25 @@ void walkTerrain(Surface& surface, std::uint16_t fieldHeight, const ClientWidth&
         }
         surface.lineTo(Column, GroundRow);
     }
+    return rows;
 }
 
-void paintBattlefield(Surface& surface, std::uint16_t fieldHeight, const ClientWidth& clientWidth)
+TankRows paintBattlefield(Surface& surface, std::uint16_t fieldHeight, const ClientWidth& clientWidth,
+                          TPlayerInfo player1, TPlayerInfo player2)
 {
     surface.setBrushColor(clWhite);
     surface.fillRect(0, 0, clientWidth(), fieldHeight);
     surface.setBrushColor(clLime);
     surface.setPenColor(clLime);
-    walkTerrain(surface, fieldHeight, clientWidth);
+    const TankRows rows = walkTerrain(surface, fieldHeight, clientWidth, player1.X, player2.X);
+    player1.Y = rows.Y1;
+    player2.Y = rows.Y2;
     // The seed lies below the lowest possible ground row.
     surface.floodFill(1, fieldHeight - 1, clLime);
-    for (int player : {1, 2}) {
-        const TPlayerInfo& tank = Players[player];
+    for (const TPlayerInfo& tank : {player1, player2}) {
         surface.setPenColor(tank.Color);
         surface.setBrushColor(tank.Color);
         surface.ellipse(tank.X - 10, tank.Y + 1, tank.X + 11, tank.Y + 22);
     }
-}
-
-void TForm1::ImageClick(QObject*)
-{
-    if (InBattle)
-        return;
-    Label7->hide();
-    Label8->hide();
-    Wind = drawWind();
-    Label4->setCaption(windCaption(Wind));
-    paintBattlefield(Image->canvas(), FieldHeight, [this] { return width(); });
-    if (!isSetVisible(GroupBox2))
-        GroupBox1->show();
-    InBattle = true;
+    return rows;
 }

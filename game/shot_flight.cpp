@@ -1,9 +1,7 @@
-// A press of the visible fire button flies a shell step by step.
+// A shell's flight: launch speeds, the fixed-point vertical motion and the
+// step loop that reads the battlefield under the shell.
 #include "game/shot_flight.h"
 
-#include "app/int_text.h"
-#include "app/main_window.h"
-#include "platform/pause.h"
 
 #include <cmath>
 
@@ -103,31 +101,4 @@ FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, 
             afterStep({step, end.OffsetX, end.OffsetY});
     }
     return end;
-}
-
-void TForm1::Button1Click(QObject* Sender)
-{
-    if (!InBattle)
-        return;
-    const int Shooter = Sender == Button1 ? 1 : 2;
-    const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
-    const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
-    // Read one by one, so that a bad speed is reported before a bad angle.
-    const int speedForX = textToInt(speedBox->text());
-    const int angleForX = textToInt(angleBox->text());
-    const int speedForY = textToInt(speedBox->text());
-    const int angleForY = textToInt(angleBox->text());
-    double SpeedX = horizontalSpeed(speedForX, angleForX);
-    if (Shooter == 2)
-        SpeedX = -SpeedX;
-    const double SpeedY = verticalSpeed(speedForY, angleForY);
-
-    Surface& canvas = Image->canvas();
-    canvas.setPenColor(Players[Shooter].TrailColor);
-    // Each step is on screen at once; input waits until the shot is over.
-    const FlightEnd end = flyShell(canvas, Players[Shooter], SpeedX, SpeedY, Wind, FieldHeight, [this](const FlightStep&) {
-        Image->repaintNow();
-        Sleep(10);
-    });
-    settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
 }

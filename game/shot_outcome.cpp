@@ -1,11 +1,7 @@
-// The end of a shot: explosion, winner and score, or a crater; then the turn
-// passes to the other player.
+// What a shot leaves behind: an explosion over a hit tank and the winner's
+// point, or a crater.
 #include "game/shot_outcome.h"
 
-#include "app/int_text.h"
-#include "app/main_window.h"
-
-#include <QApplication>
 
 #include <limits>
 
@@ -30,39 +26,4 @@ void digCrater(Surface& surface, int x, int y)
     surface.setPenColor(clWhite);
     surface.setBrushColor(clWhite);
     surface.ellipse(x - 5, y - 5, x + 5, y + 5);
-}
-
-void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
-{
-    if (HitCode == Player2Hit || HitCode == Player1Hit) {
-        // The winner follows from the tank that was hit, not from who fired.
-        InBattle = false;
-        drawExplosion(Image->canvas(), Players[HitCode == Player2Hit ? 2 : 1]);
-        ShowWinner(HitCode);
-        TLabel* score = HitCode == Player2Hit ? Label10 : Label12;
-        score->setCaption(intToText(countWin(textToInt(score->caption()))));
-    } else if (HitCode == GroundHit) {
-        digCrater(Image->canvas(), Players[Shooter].X + OffsetX, Players[Shooter].Y + OffsetY);
-    }
-    swapTurn();
-}
-
-void TForm1::swapTurn()
-{
-    TGroupBox* leaving = isSetVisible(GroupBox1) ? GroupBox1 : GroupBox2;
-    TGroupBox* coming = leaving == GroupBox1 ? GroupBox2 : GroupBox1;
-    // Qt would leave the keyboard focus on the hidden fire button, and Space
-    // would fire it again out of turn.
-    if (QWidget* focus = QApplication::focusWidget(); focus && leaving->isAncestorOf(focus))
-        focus->clearFocus();
-    leaving->hide();
-    coming->show();
-}
-
-void TForm1::ShowWinner(std::uint8_t n)
-{
-    Label7->setFontColor(Players[n].Color);
-    Label7->setCaption(QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!"));
-    Label7->show();
-    Label8->show();
 }

@@ -1,6 +1,7 @@
 // A new battle: the wind, the landscape's invariants over many seeds, and
 // the click handler's guard and panels.
 #include "game/battlefield.h"
+#include "game/handlers.h"
 #include "game/new_battle.h"
 #include "terrain_golden.h"
 #include "test_support.h"
@@ -16,6 +17,15 @@ void setPlayersAsCreated()
 {
     Players[1] = {59, 0, clBlue, clTeal};
     Players[2] = {549, 0, clRed, clMaroon};
+}
+
+// A new battle's field on the surface, the tanks' rows stored as the click
+// handler stores them.
+void paintNewBattle(Surface& surface)
+{
+    const TankRows rows = paintBattlefield(surface, H, [] { return W; }, Players[1], Players[2]);
+    Players[1].Y = rows.Y1;
+    Players[2].Y = rows.Y2;
 }
 
 } // namespace
@@ -60,7 +70,7 @@ private slots:
             setRandomSeed(seed);
             Surface surface(W, H);
             drawWind();
-            paintBattlefield(surface, H, [] { return W; });
+            paintNewBattle(surface);
             QCOMPARE(randomSeed(), seedAfter(seed, 83));
             QCOMPARE(surface.penColor(), clRed);
             QCOMPARE(surface.brushColor(), clRed);
@@ -164,7 +174,7 @@ private slots:
         setRandomSeed(37230123);
         Surface expected(W, H);
         drawWind();
-        paintBattlefield(expected, H, [] { return W; });
+        paintNewBattle(expected);
         QVERIFY(pixelsOf(form.Image->canvas()) == pixelsOf(expected));
     }
 
@@ -229,7 +239,7 @@ private slots:
         setRandomSeed(seed);
         Surface expected(W, H);
         drawWind();
-        paintBattlefield(expected, H, [] { return W; });
+        paintNewBattle(expected);
         QVERIFY(pixelsOf(canvas) == pixelsOf(expected));
     }
 

@@ -1,0 +1,115 @@
+// TForm1's game handlers: the window's creation, a new battle, a shot's
+// flight and its outcome. They read the controls, call the game's rules and
+// write captions, colours and visibility.
+#include "game/handlers.h"
+
+#include "app/int_text.h"
+#include "app/main_window.h"
+#include "game/battlefield.h"
+#include "game/new_battle.h"
+#include "game/shot_flight.h"
+#include "game/shot_outcome.h"
+#include "platform/controls.h"
+#include "platform/pause.h"
+
+#include <QApplication>
+
+void TForm1::FormCreate(QObject*)
+{
+    InBattle = false;
+    FieldHeight = static_cast<std::uint16_t>(Image->height());
+    SeedRandom();
+    Players[1].X = 59;
+    Players[1].Color = clBlue;
+    Players[1].TrailColor = clTeal;
+    Players[2].X = 549;
+    Players[2].Color = clRed;
+    Players[2].TrailColor = clMaroon;
+}
+
+QString windCaption(std::int8_t wind)
+{
+    if (wind < 0)
+        return QStringLiteral("← ") + QString::number(-wind);
+    if (wind > 0)
+        return QStringLiteral("→ ") + QString::number(wind);
+    return QStringLiteral("無風");
+}
+
+void TForm1::ImageClick(QObject*)
+{
+    if (InBattle)
+        return;
+    Label7->hide();
+    Label8->hide();
+    Wind = drawWind();
+    Label4->setCaption(windCaption(Wind));
+    const TankRows rows = paintBattlefield(Image->canvas(), FieldHeight, [this] { return width(); }, Players[1], Players[2]);
+    Players[1].Y = rows.Y1;
+    Players[2].Y = rows.Y2;
+    if (!isSetVisible(GroupBox2))
+        GroupBox1->show();
+    InBattle = true;
+}
+
+void TForm1::Button1Click(QObject* Sender)
+{
+    if (!InBattle)
+        return;
+    const int Shooter = Sender == Button1 ? 1 : 2;
+    const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
+    const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
+    // Read one by one, so that a bad speed is reported before a bad angle.
+    const int speedForX = textToInt(speedBox->text());
+    const int angleForX = textToInt(angleBox->text());
+    const int speedForY = textToInt(speedBox->text());
+    const int angleForY = textToInt(angleBox->text());
+    double SpeedX = horizontalSpeed(speedForX, angleForX);
+    if (Shooter == 2)
+        SpeedX = -SpeedX;
+    const double SpeedY = verticalSpeed(speedForY, angleForY);
+
+    Surface& canvas = Image->canvas();
+    canvas.setPenColor(Players[Shooter].TrailColor);
+    // Each step is on screen at once; input waits until the shot is over.
+    const FlightEnd end = flyShell(canvas, Players[Shooter], SpeedX, SpeedY, Wind, FieldHeight, [this](const FlightStep&) {
+        Image->repaintNow();
+        Sleep(10);
+    });
+    settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
+}
+
+void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
+{
+    if (HitCode == Player2Hit || HitCode == Player1Hit) {
+        // The winner follows from the tank that was hit, not from who fired.
+        InBattle = false;
+        drawExplosion(Image->canvas(), Players[HitCode == Player2Hit ? 2 : 1]);
+        ShowWinner(HitCode);
+        TLabel* score = HitCode == Player2Hit ? Label10 : Label12;
+        score->setCaption(intToText(countWin(textToInt(score->caption()))));
+    } else if (HitCode == GroundHit) {
+        digCrater(Image->canvas(), Players[Shooter].X + OffsetX, Players[Shooter].Y + OffsetY);
+    }
+    swapTurn();
+}
+
+void TForm1::swapTurn()
+{
+    TGroupBox* leaving = isSetVisible(GroupBox1) ? GroupBox1 : GroupBox2;
+    TGroupBox* coming = leaving == GroupBox1 ? GroupBox2 : GroupBox1;
+    // Qt would leave the keyboard focus on the hidden fire button, and Space
+    // would fire it again out of turn.
+    if (QWidget* focus = QApplication::focusWidget(); focus && leaving->isAncestorOf(focus))
+        focus->clearFocus();
+    leaving->hide();
+    coming->show();
+}
+
+void TForm1::ShowWinner(std::uint8_t n)
+{
+    Label7->setFontColor(Players[n].Color);
+    Label7->setCaption(QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!"));
+    Label7->show();
+    Label8->show();
+}
