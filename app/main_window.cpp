@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <tuple>
 
 TForm1* Form1 = nullptr;
 
@@ -53,24 +52,35 @@ TForm1::TForm1()
 
 namespace {
 
-// One player's panel, hidden, in creation order: the group box, the speed
-// and angle captions, speed box and bar, angle box and bar, fire button.
-std::tuple<TGroupBox*, TLabel*, TLabel*, TEdit*, TScrollBar*, TEdit*, TScrollBar*, QPushButton*>
-createPlayerPanel(QWidget* parent, int left, const QString& caption, TColor colour)
+// Where one player's panel goes: the window's fields for the group box and
+// its controls.
+struct PlayerPanel {
+    TGroupBox*& box;
+    TLabel*& speedCaption;
+    TLabel*& angleCaption;
+    TEdit*& speed;
+    TScrollBar*& speedBar;
+    TEdit*& angle;
+    TScrollBar*& angleBar;
+    QPushButton*& fire;
+};
+
+// Creates the panel, hidden, in creation order: the group box, the speed and
+// angle captions, speed box and bar, angle box and bar, fire button.
+void createPlayerPanel(const PlayerPanel& panel, QWidget* parent, int left, const QString& caption, TColor colour)
 {
     const QFont gothic12 = windowFont(FontFace::Gothic, 12);
     const QFont gothic15 = windowFont(FontFace::Gothic, 15);
-    auto* box = new TGroupBox(parent, {left, 2, 231, 65}, caption, gothic12, colour);
-    box->hide();
-    auto* speedCaption = new TLabel(box, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, colour);
-    auto* angleCaption = new TLabel(box, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, colour);
-    auto* speed = new TEdit(box, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
-    auto* speedBar = new TScrollBar(box, {85, 15, 100, 20}, 50, 120, 70, 10);
-    auto* angle = new TEdit(box, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
-    auto* angleBar = new TScrollBar(box, {85, 38, 100, 20}, 0, 90, 45, 10);
-    auto* fire = new QPushButton(QStringLiteral("発射"), box);
-    fire->setGeometry(190, 14, 35, 45);
-    return {box, speedCaption, angleCaption, speed, speedBar, angle, angleBar, fire};
+    panel.box = new TGroupBox(parent, {left, 2, 231, 65}, caption, gothic12, colour);
+    panel.box->hide();
+    panel.speedCaption = new TLabel(panel.box, {11, 18, 30, 15}, QStringLiteral("初速"), gothic15, colour);
+    panel.angleCaption = new TLabel(panel.box, {11, 40, 30, 15}, QStringLiteral("角度"), gothic15, colour);
+    panel.speed = new TEdit(panel.box, {45, 15, 35, 20}, QStringLiteral("70"), gothic12);
+    panel.speedBar = new TScrollBar(panel.box, {85, 15, 100, 20}, 50, 120, 70, 10);
+    panel.angle = new TEdit(panel.box, {45, 38, 35, 20}, QStringLiteral("45"), gothic12);
+    panel.angleBar = new TScrollBar(panel.box, {85, 38, 100, 20}, 0, 90, 45, 10);
+    panel.fire = new QPushButton(QStringLiteral("発射"), panel.box);
+    panel.fire->setGeometry(190, 14, 35, 45);
 }
 
 } // namespace
@@ -93,10 +103,12 @@ void TForm1::createControls()
     Label11 = new TLabel(Panel1, {344, 40, 16, 16}, QStringLiteral("勝"), gothic16, clBlack);
     Label12 = new TLabel(Panel1, {344, 24, 15, 16}, QStringLiteral("0"), gothic16, clBlack, Qt::AlignRight);
 
-    std::tie(GroupBox1, Label1, Label2, P1V, P1Vbar, P1t, p1tbar, Button1) =
-        createPlayerPanel(Panel1, 10, QStringLiteral("Player1"), clBlue);
-    std::tie(GroupBox2, Label5, Label6, P2v, p2vbar, p2t, p2tbar, Button2) =
-        createPlayerPanel(Panel1, 370, QStringLiteral("Player2"), clRed);
+    createPlayerPanel({.box = GroupBox1, .speedCaption = Label1, .angleCaption = Label2, .speed = P1V,
+                       .speedBar = P1Vbar, .angle = P1t, .angleBar = p1tbar, .fire = Button1},
+                      Panel1, 10, QStringLiteral("Player1"), clBlue);
+    createPlayerPanel({.box = GroupBox2, .speedCaption = Label5, .angleCaption = Label6, .speed = P2v,
+                       .speedBar = p2vbar, .angle = p2t, .angleBar = p2tbar, .fire = Button2},
+                      Panel1, 370, QStringLiteral("Player2"), clRed);
 
     const std::initializer_list<std::pair<QWidget*, const char*>> names = {
         {Image, "Image"},     {Label7, "Label7"},       {Label8, "Label8"},   {Panel1, "Panel1"},
