@@ -24,6 +24,11 @@ void digCrater(Surface& surface, int x, int y)
     surface.ellipse(x - 5, y - 5, x + 5, y + 5);
 }
 
+QString winnerBanner(std::uint8_t n)
+{
+    return QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!");
+}
+
 void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
 {
     if (HitCode == Player2Hit || HitCode == Player1Hit) {
@@ -54,7 +59,7 @@ void TForm1::swapTurn()
 void TForm1::ShowWinner(std::uint8_t n)
 {
     Label7->setFontColor(Players[n].Color);
-    Label7->setCaption(QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!"));
+    Label7->setCaption(winnerBanner(n));
     Label7->show();
     Label8->show();
 }
