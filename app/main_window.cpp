@@ -2,8 +2,10 @@
 // the handlers that keep each speed and angle box in step with its bar.
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
+#include "game/battle_description.h"
 #include "game/battlefield.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@ void prepareApplication()
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(palette);
+    installAccessibleInterfaces();
 }
 
 TForm1::TForm1()
@@ -41,8 +44,10 @@ TForm1::TForm1()
     setFixedSize(610, 470);
     move(191, 102);
     createControls();
+    nameControls();
     wireEvents();
     guarded([this] { FormCreate(this); });
+    reportBattle({});
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct ShotReport;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -52,10 +54,16 @@ public:
 
 private:
     void createControls();
+    // Accessible names from the captions the eye reads beside each control.
+    void nameControls();
     void wireEvents();
     void swapTurn();
     void settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY);
     void ShowWinner(std::uint8_t n);
+    // Describes the battle on the picture for assistive technology and
+    // announces whose turn it is or the winner; after every handler that
+    // changes the battle.
+    void reportBattle(const ShotReport& lastShot);
 
     std::int8_t Wind = 0;
     std::uint16_t FieldHeight = 0;
@@ -69,5 +77,6 @@ private:
 extern TForm1* Form1;
 
 // Titles the application, gives it its icon and pins its look (Fusion, button
-// face #F0F0F0), so that the fixed layout does not depend on the desktop.
+// face #F0F0F0), so that the fixed layout does not depend on the desktop;
+// installs the game's accessible interfaces.
 void prepareApplication();

@@ -2,6 +2,7 @@
 #include "game/new_battle.h"
 
 #include "app/main_window.h"
+#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "platform/controls.h"
 
@@ -86,4 +87,5 @@ void TForm1::ImageClick(QObject*)
     if (!isSetVisible(GroupBox2))
         GroupBox1->show();
     InBattle = true;
+    reportBattle({});
 }

@@ -4,6 +4,7 @@
 
 #include "app/int_text.h"
 #include "app/main_window.h"
+#include "game/battle_description.h"
 
 #include <QApplication>
 
@@ -31,6 +32,8 @@ QString winnerBanner(std::uint8_t n)
 
 void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
 {
+    const int px = Players[Shooter].X + OffsetX;
+    const int py = Players[Shooter].Y + OffsetY;
     if (HitCode == Player2Hit || HitCode == Player1Hit) {
         // The winner follows from the tank that was hit, not from who fired.
         InBattle = false;
@@ -39,9 +42,10 @@ void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX,
         TLabel* score = HitCode == Player2Hit ? Label10 : Label12;
         score->setCaption(intToText(static_cast<std::int64_t>(textToInt(score->caption())) + 1));
     } else if (HitCode == GroundHit) {
-        digCrater(Image->canvas(), Players[Shooter].X + OffsetX, Players[Shooter].Y + OffsetY);
+        digCrater(Image->canvas(), px, py);
     }
     swapTurn();
+    reportBattle({Shooter, HitCode, px, py});
 }
 
 void TForm1::swapTurn()
