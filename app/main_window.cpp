@@ -69,6 +69,7 @@ createPlayerPanel(QWidget* parent, int left, const QString& caption, TColor colo
     auto* angleBar = new TScrollBar(box, {85, 38, 100, 20}, 0, 90, 45, 10);
     auto* fire = new QPushButton(QStringLiteral("発射"), box);
     fire->setGeometry(190, 14, 35, 45);
+    clickOnEnter(fire);
     return {box, speedCaption, angleCaption, speed, speedBar, angle, angleBar, fire};
 }
 
