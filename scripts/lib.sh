@@ -9,6 +9,9 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ip
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
 test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
+# Screen-reader tests: Qt's private platform API switches accessibility on
+# offscreen; a session bus with the accessibility bus, read from Python.
+test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
