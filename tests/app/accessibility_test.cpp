@@ -50,21 +50,12 @@ QString description(QObject* object)
     return accessible(object)->text(QAccessible::Description);
 }
 
-// A battle with both tanks' reference rows at 200, no wind, speed 50 and
-// angle 0 in both panels: the shell's step 3 reads (97, 203), and without
-// anything in its way it leaves the field after 26 steps. "ground" lays
-// ground from row 203 down, "red" puts red where step 3 reads.
+// The shot test battle, its shell's step 3 reading (97, 203); with nothing
+// in its way it leaves the field after 26 steps. "ground" lays ground from
+// row 203 down, "red" puts red where step 3 reads.
 void prepareBattle(TForm1& form, const QString& scene)
 {
-    form.show();
-    form.ImageClick(form.Image);
-    Players[1].Y = 200;
-    Players[2].Y = 200;
-    TForm1State::setWind(form, 0);
-    for (TEdit* box : {form.P1V, form.P2v})
-        box->setText(QStringLiteral("50"));
-    for (TEdit* box : {form.P1t, form.p2t})
-        box->setText(QStringLiteral("0"));
+    startShotTestBattle(form);
     Surface& canvas = form.Image->canvas();
     canvas.setBrushColor(clWhite);
     canvas.fillRect(0, 0, 610, 400);

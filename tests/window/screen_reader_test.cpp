@@ -118,6 +118,7 @@ private slots:
         });
         QVERIFY2(!tree.isEmpty(), qPrintable(u"the picture says: "_s + lastPictureDescription()));
         QVERIFY(find(tree, u"Player2 発射"_s)[u"showing"_s].toBool());
+        QCOMPARE(find(tree, u"Player2's turn"_s)[u"role"_s].toString(), u"notification"_s);
 
         const bool survived = session.gameRunning();
         session.stopGame();
