@@ -2,8 +2,10 @@
 // the handlers that keep each speed and angle box in step with its bar.
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
+#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "platform/fixed_window.h"
 #include "platform/pause.h"
@@ -32,6 +34,7 @@ void prepareApplication()
     palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(palette);
     tightenPauses();
+    installAccessibleInterfaces();
 }
 
 TForm1::TForm1()
@@ -46,8 +49,10 @@ TForm1::TForm1()
     keepFromMaximising(this);
     move(191, 102);
     createControls();
+    nameControls();
     wireEvents();
     guarded([this] { FormCreate(this); });
+    reportBattle({});
 }
 
 namespace {
@@ -81,6 +86,7 @@ void createPlayerPanel(const PlayerPanel& panel, QWidget* parent, int left, cons
     panel.angleBar = new TScrollBar(panel.box, {85, 38, 100, 20}, 0, 90, 45, 10);
     panel.fire = new QPushButton(QStringLiteral("発射"), panel.box);
     panel.fire->setGeometry(190, 14, 35, 45);
+    clickOnEnter(panel.fire);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The game's one window, TForm1: its controls and its event handlers. The
 // controls, layout, tab order, wiring and the speed and angle handlers are
 // defined in app/main_window.cpp; the game's handlers in game/handlers.cpp,
-// beside the rules they call (game/*.h).
+// beside the rules they call (game/*.h); what assistive technology reads in
+// app/accessibility.cpp.
 #pragma once
 
 #include "platform/controls.h"
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <cstdint>
+
+struct ShotReport;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -66,6 +69,12 @@ private:
     void settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY);
     void swapTurn();
     void ShowWinner(std::uint8_t n);
+    // app/accessibility.cpp: accessible names from the captions the eye
+    // reads beside each control; the battle described on the picture for
+    // assistive technology, with whose turn it is or the winner announced,
+    // after every handler that changes the battle.
+    void nameControls();
+    void reportBattle(const ShotReport& lastShot);
 
     // The game's state between events, written and read by the game's handlers.
     std::int8_t Wind = 0;
@@ -81,5 +90,6 @@ extern TForm1* Form1;
 
 // Titles the application, gives it its icon and pins its look (Fusion, button
 // face #F0F0F0), so that the fixed layout does not depend on the desktop;
-// makes the flight's pauses end on time.
+// installs the game's accessible interfaces and makes the flight's pauses
+// end on time.
 void prepareApplication();

@@ -5,6 +5,7 @@
 
 #include "app/int_text.h"
 #include "app/main_window.h"
+#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
@@ -50,6 +51,7 @@ void TForm1::ImageClick(QObject*)
     if (!isSetVisible(GroupBox2))
         GroupBox1->show();
     InBattle = true;
+    reportBattle({});
 }
 
 void TForm1::Button1Click(QObject* Sender)
@@ -79,8 +81,15 @@ void TForm1::Button1Click(QObject* Sender)
     settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
 }
 
+QString winnerBanner(std::uint8_t n)
+{
+    return QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!");
+}
+
 void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
 {
+    const int px = Players[Shooter].X + OffsetX;
+    const int py = Players[Shooter].Y + OffsetY;
     if (HitCode == Player2Hit || HitCode == Player1Hit) {
         // The winner follows from the tank that was hit, not from who fired.
         InBattle = false;
@@ -89,9 +98,10 @@ void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX,
         TLabel* score = HitCode == Player2Hit ? Label10 : Label12;
         score->setCaption(intToText(countWin(textToInt(score->caption()))));
     } else if (HitCode == GroundHit) {
-        digCrater(Image->canvas(), Players[Shooter].X + OffsetX, Players[Shooter].Y + OffsetY);
+        digCrater(Image->canvas(), px, py);
     }
     swapTurn();
+    reportBattle({Shooter, HitCode, px, py});
 }
 
 void TForm1::swapTurn()
@@ -109,7 +119,7 @@ void TForm1::swapTurn()
 void TForm1::ShowWinner(std::uint8_t n)
 {
     Label7->setFontColor(Players[n].Color);
-    Label7->setCaption(QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!"));
+    Label7->setCaption(winnerBanner(n));
     Label7->show();
     Label8->show();
 }

@@ -290,6 +290,34 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickOnEnter(QPushButton* button)
+{
+    button->installEventFilter(new EnterClicks(button));
+}
+
 TGroupBox::TGroupBox(QWidget* parent, const QRect& bounds, const QString& caption, const QFont& font, TColor color)
     : QGroupBox(caption, parent), titleColor_(color)
 {

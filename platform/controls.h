@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStringList>
@@ -157,6 +158,11 @@ class TPanel : public QFrame {
 public:
     TPanel(QWidget* parent, const QRect& bounds);
 };
+
+// Makes Enter (Return or the keypad's) click the push button while it has
+// the focus, as the desktop's buttons do: once a press, like Space, so a
+// key held down does not fire again and again.
+void clickOnEnter(QPushButton* button);
 
 // Whether the control itself is set visible, whatever its parents are:
 // the state a panel swap tests, also before the window is shown.

@@ -14,6 +14,9 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
 test_packages+=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db file)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
+# Screen-reader tests: Qt's private platform API switches accessibility on
+# offscreen; a session bus with the accessibility bus, read from Python.
+test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.

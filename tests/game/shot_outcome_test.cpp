@@ -33,15 +33,7 @@ void drawScene(Surface& surface, const QString& scene)
 // speed 50 and angle 0 in both panels, and the scene instead of a landscape.
 void prepareBattle(TForm1& form, const QString& scene)
 {
-    form.show();
-    form.ImageClick(form.Image);
-    Players[1].Y = 200;
-    Players[2].Y = 200;
-    TForm1State::setWind(form, 0);
-    for (TEdit* box : {form.P1V, form.P2v})
-        box->setText(QStringLiteral("50"));
-    for (TEdit* box : {form.P1t, form.p2t})
-        box->setText(QStringLiteral("0"));
+    startShotTestBattle(form);
     drawScene(form.Image->canvas(), scene);
 }
 

@@ -73,6 +73,22 @@ inline void resetPlayers()
     Players = TPlayerTable{};
 }
 
+// A battle in progress on the shown window with both tanks' reference rows
+// at 200, no wind, and speed 50 and angle 0 in both panels; the caller then
+// paints the scene the shot is to meet.
+inline void startShotTestBattle(TForm1& form)
+{
+    form.show();
+    form.ImageClick(form.Image);
+    Players[1].Y = 200;
+    Players[2].Y = 200;
+    TForm1State::setWind(form, 0);
+    for (TEdit* box : {form.P1V, form.P2v})
+        box->setText(QStringLiteral("50"));
+    for (TEdit* box : {form.P1t, form.p2t})
+        box->setText(QStringLiteral("0"));
+}
+
 // Every pixel of a surface, row after row.
 inline std::vector<TColor> pixelsOf(const Surface& surface)
 {

@@ -71,6 +71,7 @@ QProcessEnvironment XSession::displayEnvironment() const
 bool XSession::startGame()
 {
     QProcessEnvironment environment = displayEnvironment();
+    environment.insert(gameVariables_);
     // The test itself runs offscreen; the game must use the X display.
     environment.remove(u"QT_QPA_PLATFORM"_s);
     environment.insert(u"TZ"_s, QLatin1String(FrozenZone));

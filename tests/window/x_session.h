@@ -37,6 +37,8 @@ public:
     // window is shown; the window's X id is then mainWindow().
     bool startGame();
     bool gameRunning() const;
+    // Variables the game is started with besides the display's.
+    void setGameVariables(const QProcessEnvironment& variables) { gameVariables_ = variables; }
     void stopGame();
     // Ends the game, then the server.
     void stop();
@@ -66,6 +68,7 @@ private:
     QString display_;
     QString mainWindow_;
     qint64 gamePid_ = 0;
+    QProcessEnvironment gameVariables_;
 };
 
 // Polls until the condition holds; false once the timeout has passed.

@@ -1,0 +1,182 @@
+// The real program read as a screen reader reads it: over AT-SPI, on a
+// session bus of the test's own, the names of the panel's controls, the
+// picture's description, a battle started through the picture's action
+// and a shot fired through the fire button's.
+#include "accessibility_bus.h"
+#include "x_session.h"
+
+#include "app/main_window.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ReadTimeoutMs = 15000;
+const QString Reader = QStringLiteral(SKYBALLER_ATSPI_READER);
+
+// What is missing to read the game over AT-SPI, or an empty text.
+QString missingTools()
+{
+    QStringList missing;
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
+        missing << u"dbus"_s;
+    if (!QFileInfo(u"/usr/libexec/at-spi-bus-launcher"_s).isExecutable())
+        missing << u"at-spi2-core"_s;
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s, u"import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"_s});
+    if (!python.waitForFinished(ReadTimeoutMs) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        missing << u"python3-gi and gir1.2-atspi-2.0"_s;
+    return missing.join(u", "_s);
+}
+
+QString description(const QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))->text(QAccessible::Description);
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = missingTools();
+        if (!missing.isEmpty()) {
+            const QByteArray message = "reading the game over AT-SPI needs " + missing.toUtf8();
+            if (qEnvironmentVariable("CI") == u"true"_s)
+                QFAIL(message.constData());
+            QSKIP(message.constData());
+        }
+        QVERIFY2(!qEnvironmentVariable("SKYBALLER").isEmpty(), "SKYBALLER names the game executable");
+        QVERIFY2(session.startServer(), "Xvfb did not start");
+        QVERIFY2(bus.start(), "the session bus or the accessibility bus did not start");
+        session.setGameVariables(bus.variables());
+    }
+
+    void cleanupTestCase() { session.stop(); }
+
+    void screenReaderFollowsAndPlays()
+    {
+        QVERIFY2(session.startGame(), "the game's window was not shown");
+        TForm1 twin;
+        setRandomSeed(XSession::Seed);
+
+        // The panel's controls, each named from the captions beside it.
+        QJsonArray tree = readWhen([](const QJsonArray& nodes) { return !find(nodes, u"Battlefield"_s).isEmpty(); });
+        QVERIFY2(!tree.isEmpty(), "the game did not appear on the accessibility bus");
+        const QStringList expected = {
+            u"text: Player1 初速"_s,   u"scroll bar: Player1 初速"_s, u"text: Player1 角度"_s,
+            u"scroll bar: Player1 角度"_s, u"push button: Player1 発射"_s, u"text: Player2 初速"_s,
+            u"scroll bar: Player2 初速"_s, u"text: Player2 角度"_s,   u"scroll bar: Player2 角度"_s,
+            u"push button: Player2 発射"_s, u"label: Player1 勝"_s,     u"label: Player2 勝"_s};
+        QStringList seen;
+        for (const QJsonValue& node : tree)
+            seen << node[u"role"_s].toString() + u": "_s + node[u"name"_s].toString();
+        for (const QString& control : expected)
+            QVERIFY2(seen.count(control) == 1, qPrintable(control + u" in "_s + seen.join(u" | "_s)));
+
+        // The picture, described, offers to start a battle.
+        QJsonObject picture = find(tree, u"Battlefield"_s);
+        QCOMPARE(picture[u"role"_s].toString(), u"image"_s);
+        QCOMPARE(picture[u"description"_s].toString(), description(twin.Image));
+        const QJsonArray actions = picture[u"actions"_s].toArray();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions[0][u"description"_s].toString(), u"Starts a new battle when none is in progress"_s);
+
+        // Started through the action, the battle is the one a click starts.
+        twin.ImageClick(twin.Image);
+        QVERIFY(perform(u"Battlefield"_s, 0));
+        tree = readWhen([&](const QJsonArray& nodes) {
+            return find(nodes, u"Battlefield"_s)[u"description"_s].toString() == description(twin.Image);
+        });
+        QVERIFY2(!tree.isEmpty(), qPrintable(u"the picture says: "_s + lastPictureDescription()));
+        QVERIFY(description(twin.Image).startsWith(u"New battle. Player1's turn."_s));
+        QVERIFY(find(tree, u"Player1 発射"_s)[u"showing"_s].toBool());
+        QVERIFY(!find(tree, u"Player2 発射"_s)[u"showing"_s].toBool());
+
+        // A shot through the fire button's own action changes the words.
+        InstantPause pause;
+        twin.Button1Click(twin.Button1);
+        QVERIFY(description(twin.Image).startsWith(u"Player1's shot "_s));
+        QVERIFY(perform(u"Player1 発射"_s, 0));
+        tree = readWhen([&](const QJsonArray& nodes) {
+            return find(nodes, u"Battlefield"_s)[u"description"_s].toString() == description(twin.Image);
+        });
+        QVERIFY2(!tree.isEmpty(), qPrintable(u"the picture says: "_s + lastPictureDescription()));
+        QVERIFY(find(tree, u"Player2 発射"_s)[u"showing"_s].toBool());
+        QCOMPARE(find(tree, u"Player2's turn"_s)[u"role"_s].toString(), u"notification"_s);
+
+        const bool survived = session.gameRunning();
+        session.stopGame();
+        QVERIFY2(survived, "the game ended during the test");
+    }
+
+private:
+    static QJsonObject find(const QJsonArray& nodes, const QString& name)
+    {
+        for (const QJsonValue& node : nodes)
+            if (node[u"name"_s].toString() == name)
+                return node.toObject();
+        return {};
+    }
+
+    // The reader's output; none while the game is not on the bus.
+    std::optional<QByteArray> runReader(const QStringList& arguments)
+    {
+        QProcess reader;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(bus.variables());
+        reader.setProcessEnvironment(environment);
+        reader.start(u"/usr/bin/python3"_s, QStringList{Reader} + arguments);
+        if (!reader.waitForFinished(ReadTimeoutMs) || reader.exitStatus() != QProcess::NormalExit ||
+            reader.exitCode() != 0)
+            return std::nullopt;
+        return reader.readAllStandardOutput();
+    }
+
+    // The game's accessible tree once the condition holds; empty if it never does.
+    QJsonArray readWhen(const std::function<bool(const QJsonArray&)>& condition)
+    {
+        QJsonArray tree;
+        const bool held = waitUntil(
+            [&] {
+                tree = QJsonDocument::fromJson(runReader({u"tree"_s}).value_or(QByteArray())).array();
+                return condition(tree);
+            },
+            ReadTimeoutMs);
+        lastTree = tree;
+        return held ? tree : QJsonArray();
+    }
+
+    QString lastPictureDescription() const
+    {
+        return find(lastTree, u"Battlefield"_s)[u"description"_s].toString();
+    }
+
+    bool perform(const QString& name, int action)
+    {
+        return waitUntil([&] { return runReader({u"do"_s, name, QString::number(action)}).has_value(); },
+                         ReadTimeoutMs);
+    }
+
+    XSession session;
+    AccessibilityBus bus;
+    QJsonArray lastTree;
+};
+
+SKYBALLER_TEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
