@@ -210,6 +210,7 @@ private slots:
 
     void titleScreenThenBattle();
     void errorBoxThenGameGoesOn();
+    void speedBoxExitsAfterTheErrorBox();
     void wholeGame();
 
 private:
@@ -385,6 +386,29 @@ void RealWindowTest::errorBoxThenGameGoesOn()
     save(fired, u"fired"_s);
     VERIFY_NO_MISMATCH(twinMismatch(fired));
     QVERIFY(countColor(fired, Picture, clTeal) > 0);
+}
+
+// The box opens as a click moves from a bad angle into the speed box. With
+// no window manager to hand the keyboard back, the speed box must still be
+// held in range when the focus leaves it afterwards.
+void RealWindowTest::speedBoxExitsAfterTheErrorBox()
+{
+    VERIFY_NO_MISMATCH(twinMismatch(startBattle()));
+    session.typeInto(P1tBox, u"x"_s);
+    session.click(P1VBox);
+    QVERIFY2(waitForWindowCount(2), "no error box");
+    session.keys(u"Return"_s);
+    QVERIFY2(waitForWindowCount(1), "the error box did not close on Return");
+    session.keys(u"End 0"_s);
+    // The angle bar's right arrow: the angle becomes 46, the speed of 700
+    // comes down to 120.
+    const QRect angleBar = windowRect(*twin, twin->p1tbar);
+    session.click({angleBar.right() - 3, angleBar.center().y()});
+    fireTwin(*twin, {120, 46, {}, 0, {}});
+    session.click(Button1Face);
+    const QImage fired = waitForTwinPicture();
+    save(fired, u"fired"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(fired));
 }
 
 void RealWindowTest::wholeGame()
