@@ -5,6 +5,8 @@
 #include "app/main_window.h"
 #include "platform/pause.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,14 @@ Fixed quotientToEven(Fixed numerator, Fixed denominator)
     if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 != 0))
         ++quotient;
     return quotient;
+}
+
+// The fastest launch the controls give is 120 pixels per second either way.
+// Anything beyond, or no number at all, can only come from a caller's error;
+// held to it, the flight stays as short and its numbers as small as a legal one.
+double heldLaunchSpeed(double speed)
+{
+    return std::isnan(speed) ? 0.0 : std::clamp(speed, -120.0, 120.0);
 }
 
 } // namespace
@@ -79,6 +89,9 @@ double pushByWind(double speedX, std::int8_t wind)
 FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, double speedY, std::int8_t wind,
                    std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep)
 {
+    assert(wind >= -5 && wind <= 5);
+    speedX = heldLaunchSpeed(speedX);
+    speedY = heldLaunchSpeed(speedY);
     Fixed FlightTime = 0;
     double ShellX = 0;
     FlightEnd end{NoHit, 0, 0};
@@ -110,6 +123,16 @@ void TForm1::Button1Click(QObject* Sender)
     if (!InBattle)
         return;
     const int Shooter = Sender == Button1 ? 1 : 2;
+    // Firing without the focus leaving a box (an assistive technology's press,
+    // a window system that skipped a focus change) must not skip its exit:
+    // both boxes are held in range as leaving them would, before being read.
+    if (Shooter == 1) {
+        P1VExit(P1V);
+        P1tExit(P1t);
+    } else {
+        P2VExit(P2v);
+        P2tExit(p2t);
+    }
     const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
     const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
     // Read one by one, so that a bad speed is reported before a bad angle.

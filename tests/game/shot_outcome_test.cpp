@@ -3,6 +3,8 @@
 #include "game/shot_flight.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 namespace {
@@ -285,6 +287,59 @@ private slots:
         QTest::keyClick(form.Button2, Qt::Key_Space);
         QVERIFY(pause.count > steps);
         QVERIFY(form.GroupBox1->isVisible());
+    }
+
+    // Ways to fire while a speed of 700 still sits in the box that holds the
+    // keyboard, its exit never having run: the shot must still fly at 120.
+    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click while another window is active") << "other window";
+        QTest::newRow("assistive technology's press") << "accessible press";
+        QTest::newRow("click while the box's context menu is open") << "context menu";
+    }
+    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped()
+    {
+        QFETCH(QString, how);
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        InstantPause pause;
+        ErrorCapture errors;
+        form.P1t->setText(QStringLiteral("45"));
+        form.P1V->setFocus(Qt::MouseFocusReason);
+        form.P1V->selectAll();
+        QTest::keyClicks(form.P1V, QStringLiteral("700"));
+        const QPoint fire = form.Button1->mapTo(&form, form.Button1->rect().center());
+
+        QWidget other;
+        if (how == "other window") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+        } else if (how == "accessible press") {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.Button1);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.P1V->mapTo(&form, QPoint(5, 5)));
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            // Well clear of the fire button, so that the click lands beside it.
+            QApplication::activePopupWidget()->move(0, 0);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+        }
+        QTRY_VERIFY(pause.count > 0);
+
+        Surface field(W, H);
+        int steps = 0;
+        flyShell(field, Players[1], horizontalSpeed(120, 45), verticalSpeed(120, 45), 0, H,
+                 [&](const FlightStep&) { ++steps; });
+        QCOMPARE(pause.count, steps);
+        QCOMPARE(form.P1V->text(), QStringLiteral("120"));
+        QCOMPARE(form.P1Vbar->position(), 120);
+        QVERIFY(errors.texts.isEmpty());
     }
 };
 
