@@ -65,7 +65,8 @@ private:
 };
 
 // An edit box that reports when the keyboard focus leaves it for another
-// control of the window (not when the user switches to another application).
+// control of the window (not when the user switches to another application),
+// whether or not the window is active at that moment.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -76,6 +77,12 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Follows the window's focus child, which keys go to.
+    void focusChildChanged(QObject* focus);
+    bool holdsFocus_ = false;
 };
 
 // The kind of a scroll action.

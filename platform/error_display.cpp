@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -39,14 +38,8 @@ protected:
 void showModalBox(const QString& caption, const QString& text)
 {
     const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, active);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
-    // Without a window manager nothing hands the keyboard back: the window
-    // would stay inactive with an edit box still taking keys, and a click
-    // would then move the focus without that box ever being left.
-    if (active && active->isVisible())
-        active->activateWindow();
     if (pressed)
         new ResumedPressFilter(qApp);
 }
