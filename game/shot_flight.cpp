@@ -122,6 +122,7 @@ void TForm1::Button1Click(QObject* Sender)
 {
     if (!InBattle)
         return;
+    const HeldInput::Hold hold(*heldInput);
     const int Shooter = Sender == Button1 ? 1 : 2;
     // Firing without the focus leaving a box (an assistive technology's press,
     // a window system that skipped a focus change) must not skip its exit:

@@ -341,6 +341,47 @@ private slots:
         QCOMPARE(form.P1Vbar->position(), 120);
         QVERIFY(errors.texts.isEmpty());
     }
+
+    // A click given during the flight goes where it was given: not to player
+    // 2's fire button that the panel swap puts there, but still to the
+    // picture when the winner's banner has come over it.
+    void clickGivenDuringTheFlightGoesWhereItWasGiven_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("clickOn");
+        QTest::newRow("where player 2's fire button appears") << "nothing" << "Button2";
+        QTest::newRow("the picture where the banner appears") << "red on the way" << "Label7";
+    }
+    void clickGivenDuringTheFlightGoesWhereItWasGiven()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, clickOn);
+        TForm1 form;
+        prepareBattle(form, scene);
+        QWidget* target = form.findChild<QWidget*>(clickOn);
+        const QPoint at = target->mapTo(&form, target->rect().center());
+        int steps = 0;
+        const PauseFunction sleep = setPause([&](unsigned) {
+            if (steps++ == 0) {
+                postPress(form, at, QTest::lastMouseTimestamp + 1);
+                QTest::qSleep(5);
+            }
+        });
+        const QPoint fire = form.Button1->mapTo(&form, form.Button1->rect().center());
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, fire);
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, fire);
+        const int flight = steps;
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+        setPause(sleep);
+
+        QVERIFY(flight > 0);
+        QCOMPARE(steps, flight);
+        QVERIFY(form.GroupBox2->isVisible());
+        QVERIFY(TForm1State::inBattle(form));
+        // After the win the click started the next battle.
+        QVERIFY(!form.Label7->isVisible());
+    }
 };
 
 SKYBALLER_TEST_MAIN(ShotOutcomeTest)
