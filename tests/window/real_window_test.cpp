@@ -211,6 +211,7 @@ private slots:
     void titleScreenThenBattle();
     void errorBoxThenGameGoesOn();
     void speedBoxExitsAfterTheErrorBox();
+    void clickDuringAFlightGoesWhereItWasGiven();
     void wholeGame();
 
 private:
@@ -409,6 +410,39 @@ void RealWindowTest::speedBoxExitsAfterTheErrorBox()
     const QImage fired = waitForTwinPicture();
     save(fired, u"fired"_s);
     VERIFY_NO_MISMATCH(twinMismatch(fired));
+}
+
+// Clicks given while a shell flies go where they were given: where player
+// 2's fire button appears once the panels swap they fire nothing, and on the
+// picture during a winning flight they start the next battle.
+void RealWindowTest::clickDuringAFlightGoesWhereItWasGiven()
+{
+    VERIFY_NO_MISMATCH(twinMismatch(startBattle()));
+    const std::optional<Shot> groundHit = longestGroundHit(*twin);
+    QVERIFY2(groundHit, "no ground hit for player 1 on this battlefield");
+    fire(*groundHit);
+    session.click(Button2Face);
+    QImage shot = waitForTwinPicture();
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+
+    // Player 2's own shot follows: had the click fired one for them, the
+    // turn would be player 1's now and the picture would show that shot.
+    const std::optional<Shot> reply = longestGroundHit(*twin);
+    QVERIFY2(reply, "no ground hit for player 2 on this battlefield");
+    fire(*reply);
+    shot = waitForTwinPicture();
+    save(shot, u"reply"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+
+    const std::optional<Shot> winner = firstShotWith(*twin, Player2Hit);
+    QVERIFY2(winner, "no hit on player 2's tank on this battlefield");
+    fire(*winner);
+    session.click(IntoPicture);
+    twin->ImageClick(nullptr);
+    shot = waitForTwinPicture();
+    save(shot, u"next-battle"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+    QVERIFY(!isSetVisible(twin->Label7));
 }
 
 void RealWindowTest::wholeGame()
