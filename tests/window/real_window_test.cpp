@@ -251,9 +251,10 @@ void RealWindowTest::cleanup()
 {
     // Whatever the test did, the game must still be there: no crash.
     const bool survived = session.gameRunning();
-    session.stopGame();
+    const bool closed = session.stopGame();
     twin.reset();
     QVERIFY2(survived, "the game ended during the test");
+    QVERIFY2(closed, "the game did not exit cleanly when its window was closed");
 }
 
 QString RealWindowTest::twinMismatch(const QImage& shot) const

@@ -37,7 +37,9 @@ public:
     // window is shown; the window's X id is then mainWindow().
     bool startGame();
     bool gameRunning() const;
-    void stopGame();
+    // Closes the game's window, or ends the game when it does not close;
+    // true when it closed and exited with status 0.
+    bool stopGame();
     // Ends the game, then the server.
     void stop();
 
