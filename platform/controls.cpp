@@ -118,11 +118,18 @@ TEdit::TEdit(QWidget* parent, const QRect& bounds, const QString& text, const QF
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+TEdit::~TEdit()
+{
+    // The window's focus moves on while the widget is torn down, when this is
+    // no longer a TEdit to tell.
+    disconnect(focusWatch_);
+}
+
 void TEdit::showEvent(QShowEvent* event)
 {
     QLineEdit::showEvent(event);
-    if (QWindow* handle = window()->windowHandle())
-        connect(handle, &QWindow::focusObjectChanged, this, &TEdit::focusChildChanged, Qt::UniqueConnection);
+    if (QWindow* handle = window()->windowHandle(); handle && !focusWatch_)
+        focusWatch_ = connect(handle, &QWindow::focusObjectChanged, this, &TEdit::focusChildChanged);
 }
 
 void TEdit::focusChildChanged(QObject* focus)
@@ -130,8 +137,9 @@ void TEdit::focusChildChanged(QObject* focus)
     // In a window that is not active (after a modal box on a display with no
     // window manager to hand the keyboard back) keys still reach the box, but
     // a click that moves the focus on sends it no focus-out: the box has been
-    // left all the same. In an active window the focus-out follows.
-    if (holdsFocus_ && focus != this && QApplication::focusWidget() != this) {
+    // left all the same. In an active window the focus-out follows. No focus
+    // at all is the window being torn down, not the box being left.
+    if (holdsFocus_ && focus && focus != this && QApplication::focusWidget() != this) {
         holdsFocus_ = false;
         emit exited();
     }

@@ -71,6 +71,7 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(QWidget* parent, const QRect& bounds, const QString& text, const QFont& font);
+    ~TEdit() override;
 
 signals:
     void exited();
@@ -82,6 +83,7 @@ protected:
 private:
     // Follows the window's focus child, which keys go to.
     void focusChildChanged(QObject* focus);
+    QMetaObject::Connection focusWatch_;
     bool holdsFocus_ = false;
 };
 

@@ -81,10 +81,10 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event)
     if (watched != window_->windowHandle())
         return false;
 
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
         if (!held_ || isLater(given, heldUntil_)) {
             held_ = false;
             return false;
@@ -106,7 +106,7 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event)
             return false;
         reroutingRelease_ = false;
         if (releaseTo_ && releaseTo_->isVisible())
-            resend(releaseTo_, mouse);
+            resend(releaseTo_, static_cast<QMouseEvent*>(event));
         return true;
     default:
         return false;
