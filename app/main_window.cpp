@@ -139,6 +139,7 @@ void TForm1::wireEvents()
     auto notify = [this](void (TForm1::*handler)(QObject*), QObject* sender) {
         return [this, handler, sender] { guarded([&] { (this->*handler)(sender); }); };
     };
+    heldInput = new HeldInput(this);
     connect(Image, &TImage::clicked, this, notify(&TForm1::ImageClick, Image));
     connect(Label7, &TLabel::clicked, this, notify(&TForm1::ImageClick, Label7));
     connect(Label8, &TLabel::clicked, this, notify(&TForm1::ImageClick, Label8));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/held_input.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -80,6 +81,9 @@ private:
     std::int8_t Wind = 0;
     std::uint16_t FieldHeight = 0;
     bool InBattle = false;
+
+    // A shot holds the window; clicks given meanwhile go where they were aimed.
+    HeldInput* heldInput;
 
     // Tests read and set the game state through this one door.
     friend struct TForm1State;

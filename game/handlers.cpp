@@ -58,7 +58,18 @@ void TForm1::Button1Click(QObject* Sender)
 {
     if (!InBattle)
         return;
+    const HeldInput::Hold hold(*heldInput);
     const int Shooter = Sender == Button1 ? 1 : 2;
+    // Firing without the focus leaving a box (an assistive technology's press,
+    // a window system that skipped a focus change) must not skip its exit:
+    // both boxes are held in range as leaving them would, before being read.
+    if (Shooter == 1) {
+        P1VExit(P1V);
+        P1tExit(P1t);
+    } else {
+        P2VExit(P2v);
+        P2tExit(p2t);
+    }
     const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
     const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
     // Read one by one, so that a bad speed is reported before a bad angle.

@@ -3,6 +3,8 @@
 #include "game/shot_flight.h"
 
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,14 @@ Fixed quotientToEven(Fixed numerator, Fixed denominator)
     if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 != 0))
         ++quotient;
     return quotient;
+}
+
+// The fastest launch the controls give is 120 pixels per second either way.
+// Anything beyond, or no number at all, can only come from a caller's error;
+// held to it, the flight stays as short and its numbers as small as a legal one.
+double heldLaunchSpeed(double speed)
+{
+    return std::isnan(speed) ? 0.0 : std::clamp(speed, -120.0, 120.0);
 }
 
 } // namespace
@@ -77,6 +87,9 @@ double pushByWind(double speedX, std::int8_t wind)
 FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, double speedY, std::int8_t wind,
                    std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep)
 {
+    assert(wind >= -5 && wind <= 5);
+    speedX = heldLaunchSpeed(speedX);
+    speedY = heldLaunchSpeed(speedY);
     Fixed FlightTime = 0;
     double ShellX = 0;
     FlightEnd end{NoHit, 0, 0};

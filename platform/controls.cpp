@@ -1,6 +1,7 @@
 // Control kinds over Qt widgets.
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 QColor toQColor(TColor color)
 {
@@ -114,6 +116,34 @@ TEdit::TEdit(QWidget* parent, const QRect& bounds, const QString& text, const QF
     setGeometry(bounds);
     // Keys go straight into the box as plain characters.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+TEdit::~TEdit()
+{
+    // The window's focus moves on while the widget is torn down, when this is
+    // no longer a TEdit to tell.
+    disconnect(focusWatch_);
+}
+
+void TEdit::showEvent(QShowEvent* event)
+{
+    QLineEdit::showEvent(event);
+    if (QWindow* handle = window()->windowHandle(); handle && !focusWatch_)
+        focusWatch_ = connect(handle, &QWindow::focusObjectChanged, this, &TEdit::focusChildChanged);
+}
+
+void TEdit::focusChildChanged(QObject* focus)
+{
+    // In a window that is not active (after a modal box on a display with no
+    // window manager to hand the keyboard back) keys still reach the box, but
+    // a click that moves the focus on sends it no focus-out: the box has been
+    // left all the same. In an active window the focus-out follows. No focus
+    // at all is the window being torn down, not the box being left.
+    if (holdsFocus_ && focus && focus != this && QApplication::focusWidget() != this) {
+        holdsFocus_ = false;
+        emit exited();
+    }
+    holdsFocus_ = focus == this;
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event)

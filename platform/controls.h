@@ -66,17 +66,26 @@ private:
 };
 
 // An edit box that reports when the keyboard focus leaves it for another
-// control of the window (not when the user switches to another application).
+// control of the window (not when the user switches to another application),
+// whether or not the window is active at that moment.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(QWidget* parent, const QRect& bounds, const QString& text, const QFont& font);
+    ~TEdit() override;
 
 signals:
     void exited();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Follows the window's focus child, which keys go to.
+    void focusChildChanged(QObject* focus);
+    QMetaObject::Connection focusWatch_;
+    bool holdsFocus_ = false;
 };
 
 // The kind of a scroll action.

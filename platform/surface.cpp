@@ -230,8 +230,11 @@ Surface::Span Surface::ellipseSpan(long long left, long long right, long long to
     if (std::llabs(y2) <= 1) {
         k = w - 1;
     } else {
-        // Largest k with k^2 h^2 <= w^2 (h^2 - y2^2), exact in 128 bits.
-        const UInt128 room = static_cast<UInt128>(w) * w * static_cast<UInt128>(h * h - y2 * y2);
+        // Largest k with k^2 h^2 <= w^2 (h^2 - y2^2), exact in 128 bits;
+        // |y2| < h, and h^2 - y2^2 as a product of two positive factors
+        // stays clear of 64-bit overflow for every 32-bit box.
+        const UInt128 room =
+            static_cast<UInt128>(w) * w * (static_cast<UInt128>(h - y2) * static_cast<UInt128>(h + y2));
         const UInt128 hh = static_cast<UInt128>(h) * h;
         k = static_cast<long long>(std::sqrt(static_cast<long double>(room) / static_cast<long double>(hh)));
         k = std::min(k, w - 1);

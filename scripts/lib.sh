@@ -17,6 +17,8 @@ test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
 # offscreen; a session bus with the accessibility bus, read from Python.
 test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+# The real-window tests close the game's window over libxcb.
+test_packages+=(libxcb1-dev)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.

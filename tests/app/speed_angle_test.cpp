@@ -315,6 +315,38 @@ private slots:
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreIn(&form, form.Button1));
         QVERIFY(pause.count > 0);
     }
+
+    // The box opened from inside a focus change (the angle box's exit, as a
+    // click moves into the speed box): once it is closed, the speed box that
+    // holds the keyboard still runs its exit when the focus leaves it.
+    void speedBoxStillExitsAfterTheErrorBox()
+    {
+        ShownForm shown;
+        TForm1& form = shown.form;
+        form.ImageClick(form.Image);
+        shown.type(form.P1t, QStringLiteral("x"));
+        const QPoint intoSpeedBox = centreIn(&form, form.P1V);
+        QString boxText;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxText = box->text();
+            QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, intoSpeedBox);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, intoSpeedBox);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxText, QStringLiteral("'x' は整数ではありません."));
+
+        QTest::keyClick(form.windowHandle(), Qt::Key_End);
+        QTest::keyClick(form.windowHandle(), Qt::Key_0);
+        QCOMPARE(form.P1V->text(), QStringLiteral("700"));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          form.p1tbar->mapTo(&form, QPoint(form.p1tbar->width() - 4, form.p1tbar->height() / 2)));
+        QCOMPARE(form.P1t->text(), QStringLiteral("46"));
+        QCOMPARE(form.P1V->text(), QStringLiteral("120"));
+        QCOMPARE(form.P1Vbar->position(), 120);
+    }
 };
 
 SKYBALLER_TEST_MAIN(SpeedAngleTest)

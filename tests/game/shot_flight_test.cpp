@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace {
 
@@ -175,6 +177,43 @@ private slots:
         QCOMPARE(int(flight.steps.size()), 108);
         QCOMPARE(flight.steps.back().index, 107);
         QCOMPARE(int(flight.end.HitCode), 0);
+    }
+
+    // Speeds no control can give fly as the nearest the controls can, so a
+    // flight is never longer, nor its offsets larger, than a legal one.
+    void launchSpeedsBeyondTheControlsAreHeld_data()
+    {
+        QTest::addColumn<double>("speedX");
+        QTest::addColumn<double>("speedY");
+        QTest::addColumn<double>("heldX");
+        QTest::addColumn<double>("heldY");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("straight up at 700") << 0.0 << 700.0 << 0.0 << 120.0;
+        QTest::newRow("down at 700") << 0.0 << -700.0 << 0.0 << -120.0;
+        QTest::newRow("sideways at 5000") << 5000.0 << 10.0 << 120.0 << 10.0;
+        QTest::newRow("backwards at 1e300") << -1e300 << 10.0 << -120.0 << 10.0;
+        QTest::newRow("infinitely fast upwards") << 1.0 << inf << 1.0 << 120.0;
+        QTest::newRow("no number") << std::nan("") << std::nan("") << 0.0 << 0.0;
+    }
+    void launchSpeedsBeyondTheControlsAreHeld()
+    {
+        QFETCH(double, speedX);
+        QFETCH(double, speedY);
+        QFETCH(double, heldX);
+        QFETCH(double, heldY);
+        const TPlayerInfo shooter{59, 78, 0, 0};
+        auto flyWith = [&](double x, double y, QList<QPoint>& offsets) {
+            Surface surface = field();
+            const FlightEnd end = flyShell(surface, shooter, x, y, 5, H, [&](const FlightStep& step) {
+                offsets.append(QPoint(step.OffsetX, step.OffsetY));
+            });
+            return std::tuple(end.HitCode, end.OffsetX, end.OffsetY, pixelsOf(surface));
+        };
+        QList<QPoint> offsets, heldOffsets;
+        const auto flown = flyWith(speedX, speedY, offsets);
+        QVERIFY(flown == flyWith(heldX, heldY, heldOffsets));
+        QCOMPARE(offsets, heldOffsets);
+        QVERIFY(offsets.size() <= 108);
     }
 
     // Every step from row 1 down leaves a dot in the pen colour: the 2 x 2

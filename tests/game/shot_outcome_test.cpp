@@ -3,6 +3,8 @@
 #include "game/shot_flight.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 namespace {
@@ -305,6 +307,100 @@ private slots:
         QTest::keyClick(form.Button2, Qt::Key_Space);
         QVERIFY(pause.count > steps);
         QVERIFY(form.GroupBox1->isVisible());
+    }
+
+    // Ways to fire while a speed of 700 still sits in the box that holds the
+    // keyboard, its exit never having run: the shot must still fly at 120.
+    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click while another window is active") << "other window";
+        QTest::newRow("assistive technology's press") << "accessible press";
+        QTest::newRow("click while the box's context menu is open") << "context menu";
+    }
+    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped()
+    {
+        QFETCH(QString, how);
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        InstantPause pause;
+        ErrorCapture errors;
+        form.P1t->setText(QStringLiteral("45"));
+        form.P1V->setFocus(Qt::MouseFocusReason);
+        form.P1V->selectAll();
+        QTest::keyClicks(form.P1V, QStringLiteral("700"));
+        const QPoint fire = form.Button1->mapTo(&form, form.Button1->rect().center());
+
+        QWidget other;
+        if (how == "other window") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+        } else if (how == "accessible press") {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form.Button1);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, form.P1V->mapTo(&form, QPoint(5, 5)));
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            // Well clear of the fire button, so that the click lands beside it.
+            QApplication::activePopupWidget()->move(0, 0);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, fire);
+        }
+        QTRY_VERIFY(pause.count > 0);
+
+        Surface field(W, H);
+        int steps = 0;
+        flyShell(field, Players[1], horizontalSpeed(120, 45), verticalSpeed(120, 45), 0, H,
+                 [&](const FlightStep&) { ++steps; });
+        QCOMPARE(pause.count, steps);
+        QCOMPARE(form.P1V->text(), QStringLiteral("120"));
+        QCOMPARE(form.P1Vbar->position(), 120);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // A click given during the flight goes where it was given: not to player
+    // 2's fire button that the panel swap puts there, but still to the
+    // picture when the winner's banner has come over it.
+    void clickGivenDuringTheFlightGoesWhereItWasGiven_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("clickOn");
+        QTest::newRow("where player 2's fire button appears") << "nothing" << "Button2";
+        QTest::newRow("the picture where the banner appears") << "red on the way" << "Label7";
+    }
+    void clickGivenDuringTheFlightGoesWhereItWasGiven()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, clickOn);
+        TForm1 form;
+        prepareBattle(form, scene);
+        QWidget* target = form.findChild<QWidget*>(clickOn);
+        const QPoint at = target->mapTo(&form, target->rect().center());
+        int steps = 0;
+        const PauseFunction sleep = setPause([&](unsigned) {
+            if (steps++ == 0) {
+                postPress(form, at, QTest::lastMouseTimestamp + 1);
+                QTest::qSleep(5);
+            }
+        });
+        const QPoint fire = form.Button1->mapTo(&form, form.Button1->rect().center());
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, fire);
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, fire);
+        const int flight = steps;
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+        setPause(sleep);
+
+        QVERIFY(flight > 0);
+        QCOMPARE(steps, flight);
+        QVERIFY(form.GroupBox2->isVisible());
+        QVERIFY(TForm1State::inBattle(form));
+        // After the win the click started the next battle.
+        QVERIFY(!form.Label7->isVisible());
     }
 };
 

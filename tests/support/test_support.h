@@ -8,6 +8,7 @@
 #include "platform/pause.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 
@@ -87,6 +88,17 @@ inline void startShotTestBattle(TForm1& form)
         box->setText(QStringLiteral("50"));
     for (TEdit* box : {form.P1t, form.p2t})
         box->setText(QStringLiteral("0"));
+}
+
+// Queues a press of the main button on the window as the window system does,
+// given at that input time; it is handled once the event loop turns.
+inline void postPress(QWidget& window, QPoint at, ulong given)
+{
+    auto* press = new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), QPointF(at),
+                                  window.windowHandle()->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+    press->setTimestamp(given);
+    QCoreApplication::postEvent(window.windowHandle(), press);
 }
 
 // Every pixel of a surface, row after row.

@@ -210,6 +210,8 @@ private slots:
 
     void titleScreenThenBattle();
     void errorBoxThenGameGoesOn();
+    void speedBoxExitsAfterTheErrorBox();
+    void clickDuringAFlightGoesWhereItWasGiven();
     void wholeGame();
 
 private:
@@ -249,9 +251,10 @@ void RealWindowTest::cleanup()
 {
     // Whatever the test did, the game must still be there: no crash.
     const bool survived = session.gameRunning();
-    session.stopGame();
+    const bool closed = session.stopGame();
     twin.reset();
     QVERIFY2(survived, "the game ended during the test");
+    QVERIFY2(closed, "the game did not exit cleanly when its window was closed");
 }
 
 QString RealWindowTest::twinMismatch(const QImage& shot) const
@@ -385,6 +388,62 @@ void RealWindowTest::errorBoxThenGameGoesOn()
     save(fired, u"fired"_s);
     VERIFY_NO_MISMATCH(twinMismatch(fired));
     QVERIFY(countColor(fired, Picture, clTeal) > 0);
+}
+
+// The box opens as a click moves from a bad angle into the speed box. With
+// no window manager to hand the keyboard back, the speed box must still be
+// held in range when the focus leaves it afterwards.
+void RealWindowTest::speedBoxExitsAfterTheErrorBox()
+{
+    VERIFY_NO_MISMATCH(twinMismatch(startBattle()));
+    session.typeInto(P1tBox, u"x"_s);
+    session.click(P1VBox);
+    QVERIFY2(waitForWindowCount(2), "no error box");
+    session.keys(u"Return"_s);
+    QVERIFY2(waitForWindowCount(1), "the error box did not close on Return");
+    session.keys(u"End 0"_s);
+    // The angle bar's right arrow: the angle becomes 46, the speed of 700
+    // comes down to 120.
+    const QRect angleBar = windowRect(*twin, twin->p1tbar);
+    session.click({angleBar.right() - 3, angleBar.center().y()});
+    fireTwin(*twin, {120, 46, {}, 0, {}});
+    session.click(Button1Face);
+    const QImage fired = waitForTwinPicture();
+    save(fired, u"fired"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(fired));
+}
+
+// Clicks given while a shell flies go where they were given: where player
+// 2's fire button appears once the panels swap they fire nothing, and on the
+// picture during a winning flight they start the next battle.
+void RealWindowTest::clickDuringAFlightGoesWhereItWasGiven()
+{
+    VERIFY_NO_MISMATCH(twinMismatch(startBattle()));
+    const std::optional<Shot> groundHit = longestGroundHit(*twin);
+    QVERIFY2(groundHit, "no ground hit for player 1 on this battlefield");
+    fire(*groundHit);
+    session.click(Button2Face);
+    QImage shot = waitForTwinPicture();
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+
+    // Player 2's own shot follows: had the click fired one for them, the
+    // turn would be player 1's now and the picture would show that shot.
+    const std::optional<Shot> reply = longestGroundHit(*twin);
+    QVERIFY2(reply, "no ground hit for player 2 on this battlefield");
+    fire(*reply);
+    shot = waitForTwinPicture();
+    save(shot, u"reply"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+
+    const std::optional<Shot> winner = firstShotWith(*twin, Player2Hit);
+    QVERIFY2(winner, "no hit on player 2's tank on this battlefield");
+    fire(*winner);
+    session.click(IntoPicture);
+    twin->ImageClick(nullptr);
+    shot = waitForTwinPicture();
+    save(shot, u"next-battle"_s);
+    VERIFY_NO_MISMATCH(twinMismatch(shot));
+    QVERIFY(!isSetVisible(twin->Label7));
 }
 
 void RealWindowTest::wholeGame()

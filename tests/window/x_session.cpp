@@ -5,8 +5,11 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,37 @@ QStringList screenPoint(QPoint windowPoint)
 QStringList lines(const QByteArray& output)
 {
     return QString::fromLatin1(output).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Sends the window a close request, as a window manager's close button does:
+// WM_DELETE_WINDOW in a WM_PROTOCOLS message.
+bool requestClose(const QString& display, xcb_window_t window)
+{
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    bool sent = false;
+    if (!xcb_connection_has_error(connection) && window != 0) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        // A round trip, so that the server has taken the message before the
+        // connection closes.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        sent = !xcb_connection_has_error(connection);
+    }
+    xcb_disconnect(connection);
+    return sent;
 }
 
 // Waits for the process to end after it was asked to; forces it if need be.
@@ -97,11 +131,16 @@ bool XSession::gameRunning() const
     return game_.state() == QProcess::Running;
 }
 
-void XSession::stopGame()
+bool XSession::stopGame()
 {
+    bool closed = false;
     if (gameRunning()) {
+        // As a user closes it: the game then ends its own way, with its
+        // checks at exit (a sanitized build's leak check among them).
+        if (requestClose(display_, mainWindow_.toUInt()) && game_.waitForFinished(ToolTimeoutMs))
+            closed = game_.exitStatus() == QProcess::NormalExit && game_.exitCode() == 0;
         // faketime waits for the game and ends with it.
-        if (gamePid_ > 0)
+        else if (gamePid_ > 0)
             ::kill(static_cast<pid_t>(gamePid_), SIGTERM);
         else
             game_.terminate();
@@ -109,6 +148,7 @@ void XSession::stopGame()
     }
     gamePid_ = 0;
     mainWindow_.clear();
+    return closed;
 }
 
 void XSession::stop()

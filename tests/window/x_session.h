@@ -39,7 +39,9 @@ public:
     bool gameRunning() const;
     // Variables the game is started with besides the display's.
     void setGameVariables(const QProcessEnvironment& variables) { gameVariables_ = variables; }
-    void stopGame();
+    // Closes the game's window, or ends the game when it does not close;
+    // true when it closed and exited with status 0.
+    bool stopGame();
     // Ends the game, then the server.
     void stop();
 
