@@ -42,6 +42,8 @@ public:
     void stop();
 
     QString mainWindow() const { return mainWindow_; }
+    // The display's name, such as ":1".
+    QString display() const { return display_; }
     // X ids of the shown windows titled exactly "Skyballer".
     QStringList skyballerWindows() const;
     // An X tool's standard output; empty when it failed.
