@@ -9,6 +9,8 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ip
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
 test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
+# The monkey watches the display through its own X connection.
+test_packages+=(libxcb1-dev)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
