@@ -2,6 +2,7 @@
 // 10 ms pause per step: what the repaints and the rest of each step add to
 // the pauses. Run under xvfb-run (or on a desktop), not offscreen.
 #include "app/main_window.h"
+#include "bench/trial_shot.h"
 #include "game/battlefield.h"
 #include "game/shot_flight.h"
 #include "game/new_battle.h"
@@ -39,14 +40,8 @@ Aim longestMiss(const TForm1& form, std::int8_t wind)
     int bestSteps = 0;
     for (int speed = 50; speed <= 120; ++speed)
         for (int angle = 0; angle <= 90; ++angle) {
-            scratch = picture;
-            // Or the copy would report its dots to the window's picture.
-            scratch.setChangedHook({});
-            scratch.setPenColor(Players[1].TrailColor);
             int steps = 0;
-            const FlightEnd end = flyShell(scratch, Players[1], horizontalSpeed(speed, angle),
-                                           verticalSpeed(speed, angle), wind, fieldHeight,
-                                           [&](const FlightStep&) { ++steps; });
+            const FlightEnd end = trialShot(picture, scratch, 1, speed, angle, wind, fieldHeight, steps);
             if (end.HitCode == NoHit && steps > bestSteps) {
                 best = {speed, angle};
                 bestSteps = steps;
