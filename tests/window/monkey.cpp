@@ -340,8 +340,10 @@ private:
     bool battleSeen_ = false;
 };
 
-// Sends sanitizer reports of the game to files in `directory`, so that
-// they are found apart from anything else the game prints.
+// Sends AddressSanitizer's and LeakSanitizer's reports of the game to files
+// in `directory`, so that they are found apart from anything else the game
+// prints. UndefinedBehaviorSanitizer keeps writing to the game's standard
+// error, but it stops the game there, which the referee sees.
 void logSanitizersTo(const QString& directory)
 {
     for (const char* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
