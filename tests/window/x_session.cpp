@@ -164,8 +164,9 @@ void XSession::moveMouse(QPoint to) const
 
 void XSession::typeInto(QPoint box, const QString& text) const
 {
+    // "--": a text such as "-5" is typed, not taken for an option.
     xdotool(QStringList{u"mousemove"_s} + screenPoint(box) +
-            QStringList{u"click"_s, u"1"_s, u"key"_s, u"ctrl+a"_s, u"type"_s, text});
+            QStringList{u"click"_s, u"1"_s, u"key"_s, u"ctrl+a"_s, u"type"_s, u"--"_s, text});
 }
 
 void XSession::keys(const QString& keys) const
