@@ -2,7 +2,7 @@
 // own handlers, each shot aimed to hit, and what the heap and the resident
 // memory grew by per 100 battles once the first 100 have warmed up.
 #include "app/main_window.h"
-#include "bench/trial_shot.h"
+#include "bench/bench_support.h"
 #include "game/battlefield.h"
 #include "game/new_battle.h"
 #include "platform/error_display.h"
@@ -138,10 +138,5 @@ int main(int argc, char* argv[])
 {
     // The window need not be seen: the session runs offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // 10 ms pause per step: what the repaints and the rest of each step add to
 // the pauses. Run under xvfb-run (or on a desktop), not offscreen.
 #include "app/main_window.h"
-#include "bench/trial_shot.h"
+#include "bench/bench_support.h"
 #include "game/battlefield.h"
 #include "game/shot_flight.h"
 #include "game/new_battle.h"
@@ -113,10 +113,5 @@ BENCHMARK(BM_FlightInRealWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
