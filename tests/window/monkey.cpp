@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -246,14 +247,9 @@ public:
     {
         if (!session_.gameRunning())
             return u"the game has ended"_s;
-        // The second ping goes out only after the first came back, so Qt has
-        // handled all the input before it: events found with the first ping
-        // may still have been waiting for delivery.
         const int allowedMs = LongestFlightMs * (1 + possibleShots) + marginMs_;
-        for (int round = 0; round < 2; ++round) {
-            if (!watch_.ping(main_, allowedMs))
-                return u"the game did not answer a ping within %1 ms"_s.arg(allowedMs);
-        }
+        if (!settled(allowedMs))
+            return u"the game did not answer a ping within %1 ms"_s.arg(allowedMs);
         if (const QString found = sanitizerReport(); !found.isEmpty())
             return found;
         if (const QSize size = watch_.size(main_); size != QSize(610, 470))
@@ -268,11 +264,14 @@ public:
         // A box covers part of the window; its pixels are not the game's.
         if (errorBoxShown())
             return {};
+        // A window that a closed box has just uncovered is repainted a turn
+        // or two of Qt's loop later: give it a few before holding the
+        // picture against it.
         QString broken = pictureRule(watch_.image(main_));
-        // A look can catch the window between two paints: look once more
-        // after the game has answered again.
-        if (!broken.isEmpty() && watch_.ping(main_, allowedMs))
+        for (int again = 0; again < 3 && !broken.isEmpty() && settled(allowedMs); ++again) {
+            QThread::msleep(50);
             broken = pictureRule(watch_.image(main_));
+        }
         return broken;
     }
 
@@ -287,6 +286,11 @@ public:
     }
 
 private:
+    // Two pings in a row: the first reaches Qt behind all the input sent so
+    // far, but Qt answers it before it delivers that input to the widgets;
+    // the second comes back only after they have handled it.
+    bool settled(int timeoutMs) { return watch_.ping(main_, timeoutMs) && watch_.ping(main_, timeoutMs); }
+
     // Before the first battle the picture is the window's background with
     // the title labels on it and no panel is shown; from then on the picture
     // holds only the battlefield's colours and exactly one panel is shown.
@@ -492,6 +496,10 @@ int main(int argc, char** argv)
             break;
     }
 
+    // What the window showed when the rule broke, beside the log.
+    const QString logPath = QFileInfo(options->replay.isEmpty() ? options->log : options->replay).absoluteFilePath();
+    if (!violation.isEmpty())
+        watch.image(session.mainWindow().toUInt()).save(logPath + u".png"_s);
     session.stopGame();
     if (violation.isEmpty())
         violation = referee.sanitizerReport();
@@ -503,9 +511,7 @@ int main(int argc, char** argv)
     print(summary);
     if (!violation.isEmpty()) {
         print(u"VIOLATION after event %1 (seed %2): %3"_s.arg(events).arg(options->seed).arg(violation));
-        print(u"replay: %1 --replay %2"_s.arg(application.arguments().first(),
-                                              QFileInfo(options->replay.isEmpty() ? options->log : options->replay)
-                                                  .absoluteFilePath()));
+        print(u"replay: %1 --replay %2 (the window then: %2.png)"_s.arg(application.arguments().first(), logPath));
         return 1;
     }
     return 0;
