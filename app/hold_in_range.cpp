@@ -1,3 +1,4 @@
+// The Exit handlers' range rule on a text alone.
 #include "app/hold_in_range.h"
 
 #include "app/int_text.h"
