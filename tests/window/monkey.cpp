@@ -109,24 +109,22 @@ struct Action {
     }
 };
 
-QStringList screenPoint(QPoint windowPoint)
-{
-    const QPoint at = windowPoint + XSession::WindowArea.topLeft();
-    return {QString::number(at.x()), QString::number(at.y())};
-}
-
 void perform(const XSession& session, const Action& action)
 {
     if (action.verb == u"click") {
         session.click(action.at());
     } else if (action.verb == u"drag") {
+        // Pressed at the start, let go at the end, with one stop on the way.
         const QPoint from = action.at(0);
         const QPoint to = action.at(2);
-        session.xdotool(QStringList{u"mousemove"_s} + screenPoint(from) + QStringList{u"mousedown"_s, u"1"_s} +
-                        QStringList{u"mousemove"_s} + screenPoint((from + to) / 2) + QStringList{u"mousemove"_s} +
-                        screenPoint(to) + QStringList{u"mouseup"_s, u"1"_s});
+        QStringList arguments = QStringList{u"mousemove"_s} + XSession::screenPoint(from);
+        arguments << u"mousedown"_s << u"1"_s;
+        for (const QPoint point : {(from + to) / 2, to})
+            arguments << u"mousemove"_s << XSession::screenPoint(point);
+        arguments << u"mouseup"_s << u"1"_s;
+        session.xdotool(arguments);
     } else if (action.verb == u"wheel") {
-        session.xdotool(QStringList{u"mousemove"_s} + screenPoint(action.at()) +
+        session.xdotool(QStringList{u"mousemove"_s} + XSession::screenPoint(action.at()) +
                         QStringList{u"click"_s, action.fields[2]});
     } else if (action.verb == u"key") {
         session.keys(action.fields[0]);

@@ -16,12 +16,6 @@ namespace {
 // test's time limit.
 constexpr int ToolTimeoutMs = 15000;
 
-QStringList screenPoint(QPoint windowPoint)
-{
-    const QPoint at = windowPoint + XSession::WindowArea.topLeft();
-    return {QString::number(at.x()), QString::number(at.y())};
-}
-
 QStringList lines(const QByteArray& output)
 {
     return QString::fromLatin1(output).split(u'\n', Qt::SkipEmptyParts);
@@ -41,6 +35,12 @@ void reap(QProcess& process)
 XSession::~XSession()
 {
     stop();
+}
+
+QStringList XSession::screenPoint(QPoint windowPoint)
+{
+    const QPoint at = windowPoint + WindowArea.topLeft();
+    return {QString::number(at.x()), QString::number(at.y())};
 }
 
 bool XSession::startServer()

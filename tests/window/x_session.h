@@ -53,6 +53,8 @@ public:
     // The window's client area as the screen shows it now.
     QImage screenshot() const;
 
+    // A point of the window as xdotool takes it: screen x and y.
+    static QStringList screenPoint(QPoint windowPoint);
     // Input, in window coordinates.
     void click(QPoint at) const;
     void moveMouse(QPoint to) const;
