@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/hold_in_range.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
 #include "game/battle_description.h"
@@ -168,16 +169,14 @@ void TForm1::Scroll(QObject* Sender, TScrollCode, int& ScrollPos)
 
 namespace {
 
-// Brings a box's value into its bar's range and moves the bar to it. Each
-// test reads the box afresh, upper bound first; a text already in range
-// stays exactly as typed.
+// The box is written only when its text changes, which keeps what the user
+// typed (and its cursor) whenever it is already in range.
 void holdInRange(TEdit* box, TScrollBar* bar)
 {
-    if (textToInt(box->text()) > bar->maximum())
-        box->setText(intToText(bar->maximum()));
-    if (textToInt(box->text()) < bar->minimum())
-        box->setText(intToText(bar->minimum()));
-    bar->setPosition(textToInt(box->text()));
+    const HeldText held = holdInRange(box->text(), bar->minimum(), bar->maximum());
+    if (held.text != box->text())
+        box->setText(held.text);
+    bar->setPosition(held.position);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // large enough for the window, once as it is and once with QT_SCALE_FACTOR=2:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/test/bench/window_flight_bench
 #include "app/main_window.h"
+#include "bench/bench_support.h"
 #include "game/battlefield.h"
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
@@ -180,10 +181,5 @@ BENCHMARK(BM_FlightInRealWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@ test_packages+=(weston qt6-wayland)
 # offscreen; a session bus with the accessibility bus, read from Python.
 test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 # The real-window tests close the game's window over libxcb.
+# The monkey watches the display through its own X connection.
 test_packages+=(libxcb1-dev)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt

@@ -19,12 +19,6 @@ namespace {
 // test's time limit.
 constexpr int ToolTimeoutMs = 15000;
 
-QStringList screenPoint(QPoint windowPoint)
-{
-    const QPoint at = windowPoint + XSession::WindowArea.topLeft();
-    return {QString::number(at.x()), QString::number(at.y())};
-}
-
 QStringList lines(const QByteArray& output)
 {
     return QString::fromLatin1(output).split(u'\n', Qt::SkipEmptyParts);
@@ -75,6 +69,12 @@ void reap(QProcess& process)
 XSession::~XSession()
 {
     stop();
+}
+
+QStringList XSession::screenPoint(QPoint windowPoint)
+{
+    const QPoint at = windowPoint + WindowArea.topLeft();
+    return {QString::number(at.x()), QString::number(at.y())};
 }
 
 bool XSession::startServer()
@@ -205,8 +205,9 @@ void XSession::moveMouse(QPoint to) const
 
 void XSession::typeInto(QPoint box, const QString& text) const
 {
+    // "--": a text such as "-5" is typed, not taken for an option.
     xdotool(QStringList{u"mousemove"_s} + screenPoint(box) +
-            QStringList{u"click"_s, u"1"_s, u"key"_s, u"ctrl+a"_s, u"type"_s, text});
+            QStringList{u"click"_s, u"1"_s, u"key"_s, u"ctrl+a"_s, u"type"_s, u"--"_s, text});
 }
 
 void XSession::keys(const QString& keys) const

@@ -46,6 +46,8 @@ public:
     void stop();
 
     QString mainWindow() const { return mainWindow_; }
+    // The display's name, such as ":1".
+    QString display() const { return display_; }
     // X ids of the shown windows titled exactly "Skyballer".
     QStringList skyballerWindows() const;
     // An X tool's standard output; empty when it failed.
@@ -55,6 +57,8 @@ public:
     // The window's client area as the screen shows it now.
     QImage screenshot() const;
 
+    // A point of the window as xdotool takes it: screen x and y.
+    static QStringList screenPoint(QPoint windowPoint);
     // Input, in window coordinates.
     void click(QPoint at) const;
     void moveMouse(QPoint to) const;
