@@ -345,15 +345,20 @@ private:
 // Sends AddressSanitizer's and LeakSanitizer's reports of the game to files
 // in `directory`, so that they are found apart from anything else the game
 // prints. UndefinedBehaviorSanitizer keeps writing to the game's standard
-// error, but it stops the game there, which the referee sees.
+// error, but it stops the game there, which the referee sees. A clean exit
+// whose leaks were all suppressed would still write its list of the
+// suppressions used there; that list is left out, so a file is a report.
 void logSanitizersTo(const QString& directory)
 {
-    for (const char* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const auto append = [](const char* variable, const QByteArray& option) {
         QByteArray options = qgetenv(variable);
         if (!options.isEmpty())
             options += ':';
-        qputenv(variable, options + "log_path=" + QFile::encodeName(directory) + "/report");
-    }
+        qputenv(variable, options + option);
+    };
+    for (const char* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        append(variable, "log_path=" + QFile::encodeName(directory) + "/report");
+    append("LSAN_OPTIONS", "print_suppressions=0");
 }
 
 struct Options {
