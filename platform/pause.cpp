@@ -8,11 +8,24 @@
 
 namespace {
 
+// Waking from a sleep takes the kernel tens of microseconds, up to a
+// hundred in a virtual machine: a percent of a flight's 10 ms step. So the
+// pause sleeps until shortly before its end and waits out the rest awake,
+// which costs at most this much processor time a pause.
+constexpr std::chrono::microseconds WakeEarly{200};
+
+void sleepThenWaitAwake(unsigned milliseconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    std::this_thread::sleep_until(end - WakeEarly);
+    while (Clock::now() < end)
+        std::this_thread::yield();
+}
+
 PauseFunction& currentPause()
 {
-    static PauseFunction pause = [](unsigned milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    };
+    static PauseFunction pause = sleepThenWaitAwake;
     return pause;
 }
 
