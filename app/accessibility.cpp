@@ -111,6 +111,11 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
 {
     if (auto* picture = qobject_cast<TImage*>(object))
         return new AccessiblePicture(picture);
+    // Qt gives a frame the role of a border, which AT-SPI shows as a window
+    // frame; a screen reader then takes the strip for an inactive window and
+    // keeps quiet about the focus moving through the panels inside it.
+    if (auto* strip = qobject_cast<TPanel*>(object))
+        return new QAccessibleWidget(strip, QAccessible::Pane);
     if (auto* label = qobject_cast<TLabel*>(object); label && label->objectName() == "Label7"_L1)
         return new AccessibleBanner(label);
     return nullptr;

@@ -103,6 +103,9 @@ private slots:
         row("Label10", QAccessible::StaticText, "0", "Player1 勝", "Label9");
         row("Label11", QAccessible::StaticText, "Player2 勝");
         row("Label12", QAccessible::StaticText, "0", "Player2 勝", "Label11");
+        // A pane: a border is a window frame to AT-SPI, inside which a
+        // screen reader takes no notice of the focus.
+        row("Panel1", QAccessible::Pane, "");
         row("GroupBox1", QAccessible::Grouping, "Player1");
         row("P1V", QAccessible::EditableText, "Player1 初速", {}, "Label1");
         row("P1Vbar", QAccessible::ScrollBar, "Player1 初速", "50 to 120");
