@@ -203,5 +203,9 @@ void TForm1::reportBattle(const ShotReport& lastShot)
         announce(Image, turnAnnouncement(turn));
     } else if (lastShot.HitCode == Player2Hit || lastShot.HitCode == Player1Hit) {
         notify(QAccessible::queryAccessibleInterface(Label7), QAccessible::Alert);
+        // A screen reader keeps the role the label had when it first met
+        // it and says nothing of a label shown: the notice speaks the
+        // banner, as it speaks the turn.
+        announce(Image, Label7->caption());
     }
 }

@@ -45,6 +45,16 @@ QAccessibleInterface* accessible(QObject* object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// What the picture's notice was shown saying, in order.
+QStringList notices(TImage* picture)
+{
+    QStringList texts;
+    for (const Heard& event : heardOf(QAccessible::ObjectShow))
+        if (event.role == QAccessible::Notification && event.interface->parent() == accessible(picture))
+            texts << event.name;
+    return texts;
+}
+
 QString description(QObject* object)
 {
     return accessible(object)->text(QAccessible::Description);
@@ -213,24 +223,17 @@ private slots:
         TForm1 form;
         prepareBattle(form, "nothing");
         QAccessibleInterface* picture = accessible(form.Image);
-        const auto announced = [&] {
-            QStringList texts;
-            for (const Heard& event : heardOf(QAccessible::ObjectShow))
-                if (event.role == QAccessible::Notification && event.interface->parent() == picture)
-                    texts << event.name;
-            return texts;
-        };
-        QCOMPARE(announced(), QStringList{QStringLiteral("Player1's turn")});
+        QCOMPARE(notices(form.Image), QStringList{QStringLiteral("Player1's turn")});
         heard.clear();
         InstantPause pause;
         form.Button1->click();
-        QCOMPARE(announced(), QStringList{QStringLiteral("Player2's turn")});
+        QCOMPARE(notices(form.Image), QStringList{QStringLiteral("Player2's turn")});
         QCOMPARE(picture->childCount(), 1);
         QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Player2's turn"));
     }
 
-    // The banner appears as an alert; the turn is not announced, as the
-    // battle is over.
+    // The banner appears as an alert, and the notice speaks it instead of
+    // a turn, as the battle is over.
     void winnerIsAnnouncedAsAnAlert()
     {
         TForm1 form;
@@ -248,8 +251,7 @@ private slots:
         const auto alerts = heardOf(QAccessible::Alert);
         QVERIFY(std::any_of(alerts.begin(), alerts.end(),
                             [&](const Heard& event) { return event.object == form.Label7; }));
-        QVERIFY(std::none_of(shown.begin(), shown.end(),
-                             [](const Heard& event) { return event.role == QAccessible::Notification; }));
+        QCOMPARE(notices(form.Image), QStringList{QStringLiteral("Player 1 Win!!")});
     }
 
     void pressActionStartsABattleOnlyWhenNoneIsInProgress()
