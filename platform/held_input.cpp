@@ -1,8 +1,10 @@
-// Clicks given while a handler held the window, sent where they were aimed.
+// Clicks and wheel turns given while a handler held the window, sent where
+// they were aimed.
 #include "platform/held_input.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -61,11 +63,34 @@ QWidget* HeldInput::shownThenAt(QPoint at) const
     }
 }
 
+std::optional<QWidget*> HeldInput::aimedElsewhere(QPoint at, std::uint32_t given)
+{
+    if (!held_ || isLater(given, heldUntil_)) {
+        held_ = false;
+        return std::nullopt;
+    }
+    QWidget* then = shownThenAt(at);
+    QWidget* shown = window_->childAt(at);
+    if (then == (shown ? shown : window_))
+        return std::nullopt;
+    // A control hidden since gets nothing.
+    return then->isVisible() ? then : nullptr;
+}
+
 void HeldInput::resend(QWidget* to, const QMouseEvent* event) const
 {
     QMouseEvent copy(event->type(), to->mapFrom(window_, event->position()), event->scenePosition(),
                      event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
                      event->pointingDevice());
+    copy.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(to, &copy);
+}
+
+void HeldInput::resend(QWidget* to, const QWheelEvent* event) const
+{
+    QWheelEvent copy(to->mapFrom(window_, event->position()), event->globalPosition(), event->pixelDelta(),
+                     event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                     event->source(), event->pointingDevice());
     copy.setTimestamp(event->timestamp());
     QCoreApplication::sendEvent(to, &copy);
 }
@@ -85,20 +110,23 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!held_ || isLater(given, heldUntil_)) {
-            held_ = false;
+        const std::optional<QWidget*> aimed = aimedElsewhere(mouse->position().toPoint(), given);
+        if (!aimed)
             return false;
-        }
-        const QPoint at = mouse->position().toPoint();
-        QWidget* then = shownThenAt(at);
-        QWidget* shown = window_->childAt(at);
-        if (then == (shown ? shown : window_))
-            return false;
-        // A control hidden since gets nothing; its release goes with it.
+        // The release goes where the press went, or nowhere with it.
         reroutingRelease_ = true;
-        releaseTo_ = then->isVisible() ? then : nullptr;
+        releaseTo_ = *aimed;
         if (releaseTo_)
             resend(releaseTo_, mouse);
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const std::optional<QWidget*> aimed = aimedElsewhere(wheel->position().toPoint(), given);
+        if (!aimed)
+            return false;
+        if (*aimed)
+            resend(*aimed, wheel);
         return true;
     }
     case QEvent::MouseButtonRelease:

@@ -1,6 +1,6 @@
-// Clicks that wait while a handler holds the window: each goes to the control
-// that was under the pointer when it was given, not to one the handler has
-// shown in that place meanwhile.
+// Clicks and wheel turns that wait while a handler holds the window: each
+// goes to the control that was under the pointer when it was given, not to
+// one the handler has shown in that place meanwhile.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 // Watches the window's input. Qt routes a waiting click by what is shown
 // when the click is handled; a click given during a shot's flight would
@@ -20,8 +21,8 @@ class HeldInput : public QObject {
 public:
     explicit HeldInput(QWidget* window);
 
-    // While alive, a handler holds the window: clicks given meanwhile are
-    // aimed at the controls shown when it began.
+    // While alive, a handler holds the window: clicks and wheel turns given
+    // meanwhile are aimed at the controls shown when it began.
     class Hold {
     public:
         explicit Hold(HeldInput& input);
@@ -41,7 +42,12 @@ private:
     std::uint32_t inputTimeNow() const;
     // The control that was under the point when the hold began.
     QWidget* shownThenAt(QPoint at) const;
+    // For input given at `at` while the window was held, the control shown
+    // there then when it is not the one shown there now (nullptr when that
+    // control is hidden since); nothing when the input goes its own way.
+    std::optional<QWidget*> aimedElsewhere(QPoint at, std::uint32_t given);
     void resend(QWidget* to, const QMouseEvent* event) const;
+    void resend(QWidget* to, const QWheelEvent* event) const;
 
     QWidget* window_;
     std::uint32_t lastInputTime_ = 0;
