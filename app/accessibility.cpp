@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Accessible names of the controls, the picture's interface with its press
 // action and its notice, the banner as an alert, and the battle's report.
 #include "app/accessibility.h"

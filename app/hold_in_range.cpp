@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The Exit handlers' range rule on a text alone.
 #include "app/hold_in_range.h"
 

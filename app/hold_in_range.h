@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What leaving a speed or angle box does to its text and its bar.
 #pragma once
 

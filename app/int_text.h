@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The integer text rule: how every text of the program is read as an
 // integer, and how integers are written.
 #pragma once

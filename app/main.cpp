@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Start-up: the application, its one window and the event loop.
 #include "app/main_window.h"
 #include "app/platform_choice.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The window's controls in creation order, their tab order and wiring, and
 // the handlers that keep each speed and angle box in step with its bar.
 #include "app/main_window.h"

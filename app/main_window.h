@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The game's one window, TForm1: its controls and its event handlers. The
 // controls, layout, tab order, wiring and the speed and angle handlers are
 // defined in app/main_window.cpp; the game's handlers in game/handlers.cpp,

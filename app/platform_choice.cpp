@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Choosing Qt's platform before it starts, and turning its failure to start
 // on any into the game's hint.
 #include "app/platform_choice.h"

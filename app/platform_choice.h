@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Which of Qt's platforms the game starts on, decided before Qt starts, so
 // that a session without a usable display gets the game's own one-line hint
 // instead of Qt's abort.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What the benchmarks of the whole window share: shots tried on a scratch
 // copy of the picture, and a main that sets the application up first.
 #pragma once

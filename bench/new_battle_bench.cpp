@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A new battle on the surface (wind, terrain walk, ground fill, tanks),
 // beside a plain fill of the whole surface as the yardstick.
 #include "game/battlefield.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A long session in one process: 1,000 battles played through the window's
 // own handlers, each shot aimed to hit, and what the heap and the resident
 // memory grew by per 100 battles once the first 100 have warmed up.

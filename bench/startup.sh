@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # What a user sees of the game's start and size: the time from launching it
 # to its window being shown, and its peak memory over a start, a new battle
 # and one shot. Needs an X display; on a machine without one:

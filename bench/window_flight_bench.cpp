@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A shot's flight in a window on a real display, step by step: how much
 // longer than its 10 ms pause a step takes and where that time goes (the
 // pause sleeping late, the repaint, the step's own work), beside a plain

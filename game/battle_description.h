@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The battle in words, for players who cannot see the picture: what a
 // screen reader reads as the picture's description, and what it announces.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Players, the random generator and the window's starting state.
 #include "game/battlefield.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The battlefield model: its colours, which double as the collision map, the
 // two players, the random generator and the drawing surface.
 #pragma once

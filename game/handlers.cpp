@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // TForm1's game handlers: the window's creation, a new battle, a shot's
 // flight and its outcome. They read the controls, call the game's rules and
 // write captions, colours and visibility.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What TForm1's game handlers write besides the rules: the wind's caption
 // and the winner's banner.
 #pragma once

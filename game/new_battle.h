@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A new battle: the wind, the landscape and the two tanks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A shell's flight: launch speeds, the fixed-point vertical motion and the
 // step loop that reads the battlefield under the shell.
 #include "game/shot_flight.h"

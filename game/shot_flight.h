@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The flight of a shell: launch speeds, the fixed-point vertical motion and
 // the step loop that reads the battlefield under the shell.
 #pragma once

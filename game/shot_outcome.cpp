@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What a shot leaves behind: an explosion over a hit tank and the winner's
 // point, or a crater.
 #include "game/shot_outcome.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What a shot leaves behind: an explosion over a hit tank, or a crater.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Writes the game's icons for the hicolor theme: a PNG of every size and a
 // scalable SVG, all from its 16-colour pixel art, so that every size is crisp.
 #include "app/resources/skyballer.xpm"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The window toolkit's control kinds, over Qt widgets, with the behaviour
 // the game relies on: labels that size themselves and take clicks, an edit
 // box that reports leaving it, a scroll bar whose handler may move the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The modal error box, and the way back to normal input after it.
 #include "platform/error_display.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The application's error display: an error raised in a handler stops that
 // handler where it is and is shown in a modal box; then the program goes on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Undoing a maximised state the moment the window reports it.
 #include "platform/fixed_window.h"
 

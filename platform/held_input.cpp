@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Clicks and wheel turns given while a handler held the window, sent where
 // they were aimed.
 #include "platform/held_input.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Clicks and wheel turns that wait while a handler holds the window: each
 // goes to the control that was under the pointer when it was given, not to
 // one the handler has shown in that place meanwhile.

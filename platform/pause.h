@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A pause of the user-interface thread, replaceable so that tests of a
 // flight do not sleep.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Integer rasterisation on the battlefield's pixel buffer.
 #include "platform/surface.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The raster behind the battlefield picture: a plain pixel buffer with the
 // drawing state and the integer pixel rules the game relies on.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # Sourced by play and test: where the checkout is, the Debian packages each
 # needs, installing the missing ones, and configuring plus building.
 

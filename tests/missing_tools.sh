@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # Stands in for a test whose tools are missing: a visible skip here, a
 # failure in CI (CI=true), where the test command installs every tool.
 echo "skipped: this test needs $*, which the test command installs"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in the window: names that tell the controls
 // apart, the picture described after every change of the battle, the
 // banner and the turn announced, a battle started through the picture's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The integer text rule: which texts read as which integers, the exact
 // message of a rejected text, and the decimal output.
 #include "app/int_text.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The title screen's control tree: every control's kind, parent, place,
 // caption, font, colour and visibility, the creation and tab order, and the
 // window itself.

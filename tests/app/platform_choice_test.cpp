@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Which platform the game starts on for each kind of session, where it finds
 // the Wayland socket and plugin, and what the real program does when there
 // is no display it can use.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Each player's speed and angle live as a box's text and a bar's position:
 // leaving a box holds it in range and moves the bar; every scroll action
 // rewrites the box; a text that is not an integer brings up the error box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // What both fuzz targets share: turning the fuzzer's bytes into a text, a
 // reading of integer texts of our own built on std::from_chars, and the
 // report of a mismatch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Leaves random texts through holdInRange, the rule behind the speed and
 // angle boxes' Exit handlers, and checks the text and bar position it gives
 // against a reading of that rule of its own: upper bound first, each test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Reads random texts with textToInt and with a reading of its own built on
 // std::from_chars; both must agree on the value or on the rejection, and a
 // rejection must carry the exact message.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The battle in words: what the picture's description says in each state
 // of a battle, and where the words about the ground, the aim and the edges
 // change.

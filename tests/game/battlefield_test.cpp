@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The generator, the colour rule and the window's state right after creation.
 #include "game/battlefield.h"
 #include "platform/clock.h"

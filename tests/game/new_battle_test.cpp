@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A new battle: the wind, the landscape's invariants over many seeds, and
 // the click handler's guard and panels.
 #include "game/battlefield.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Run under a frozen clock given in a local zone other than UTC: the window
 // seeds the generator with the millisecond of the day in UTC.
 #include "test_support.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A shell's flight: the worked numbers of its fixed-point and double
 // arithmetic, what it hands on for each kind of end, and the fire button.
 #include "game/shot_flight.h"

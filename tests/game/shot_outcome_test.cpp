@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The fire button on a real window: the shot's outcome for each kind of end,
 // the winner, the score, the crater and the turn.
 #include "game/shot_flight.h"

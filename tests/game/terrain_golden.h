@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Written by terrain_golden.py: the ground row (topmost lime pixel) of
 // every column and both tanks' Y after a new battle from these states.
 #pragma once

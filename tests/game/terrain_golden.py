@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 """Writes terrain_golden.h: the ground of new battles for fixed generator
 states, read from the rules of a new battle by this script alone (its own
 generator, terrain walk and line rule), so that the C++ walk is held

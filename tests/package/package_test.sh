@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a built tree into a scratch folder and
 # checks it as Debian's tools and a desktop would see it: contents, control
 # fields, lintian, the menu entry, the AppStream listing, the manual page and

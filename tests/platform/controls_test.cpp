@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Control kinds: labels that size themselves and take clicks, and the
 // picture that shows its surface exactly.
 #include "platform/controls.h"

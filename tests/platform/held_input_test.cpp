@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Clicks and wheel turns that waited while a handler held the window: each
 // goes to what was under the pointer when it was given.
 #include "platform/held_input.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The battlefield surface's pixel rules, checked on every pixel of a fresh
 // surface inside and outside what each operation should paint.
 #include "platform/surface.h"

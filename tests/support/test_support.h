@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // Seams the tests use: the window's game state, a captured error box and a
 // pause that does not sleep.
 #pragma once

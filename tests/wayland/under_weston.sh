@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # Runs a command as the client of a headless Wayland compositor of its own:
 # weston drawing with pixman (so its screenshooter sees real pixels) in a
 # private runtime folder, both gone when the command ends.

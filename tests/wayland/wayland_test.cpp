@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The game on a Wayland compositor through Qt's Wayland plugin: its window
 // keeps 610 x 470 whatever the title bar asks, and a battle reaches the
 // compositor's screen.

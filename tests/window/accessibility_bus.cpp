@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The test's own session bus and accessibility bus.
 #include "accessibility_bus.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A session bus of the test's own with the accessibility bus on it, so that
 // the game's accessible tree can be read as a screen reader reads it.
 #pragma once

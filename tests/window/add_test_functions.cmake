@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 # Writes a CTest file with one test per test function of a QtTest program,
 # as the program itself lists them (-functions), so that no list is kept by
 # hand. Run after each build of the program.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Skyballer developers
+# SPDX-License-Identifier: MIT
 """Reads the running game over AT-SPI as a screen reader does.
 
 atspi_reader.py tree           prints every accessible of the game as JSON:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The monkey: seeded random mouse and key input into the real game window on
 // a virtual X display, with the game's invariants checked after every burst
 // of input. Every action goes to a log first, so a failing run replays.

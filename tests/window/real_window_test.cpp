@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The real program in a real window: started on a virtual X display under a
 // frozen clock, driven with the mouse and keys as a user drives it, and
 // checked on screenshots against a twin window that plays the same battle

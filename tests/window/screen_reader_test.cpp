@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The real program read as a screen reader reads it: over AT-SPI, on a
 // session bus of the test's own, the names of the panel's controls, the
 // picture's description, a battle started through the picture's action

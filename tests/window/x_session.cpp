@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The test's own X server, the game on it, and the X tools that act and look.
 #include "x_session.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A virtual X display of the test's own with the real game on it, started
 // under a frozen clock, and the user's hands and eyes on it: xdotool for the
 // mouse and keys, screenshots for what is shown.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // The watcher's X connection: pings, the shown windows, sizes and pixels.
 #include "x_watch.h"
 

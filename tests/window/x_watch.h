@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Skyballer developers
+// SPDX-License-Identifier: MIT
 // A watcher's own connection to the game's X display: quick looks that need
 // no tool per look (the windows shown, a window's size and pixels) and a
 // ping that only a game taking events answers.
