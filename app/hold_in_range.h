@@ -8,8 +8,8 @@
 #include <cstdint>
 
 struct HeldText {
-    QString text;           // the box's text afterwards
-    std::int32_t position;  // where its bar goes
+    QString text;          // the box's text afterwards
+    std::int32_t position; // where its bar goes
 };
 
 // Brings `text` into minimum..maximum: each test reads the text afresh,

@@ -20,7 +20,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-
 TForm1* Form1 = nullptr;
 
 void prepareApplication()
@@ -102,8 +101,8 @@ void TForm1::createControls()
     Image = new TImage(this, {0, 0, 610, 400});
     Label7 = new TLabel(this, {192, 104, 224, 33}, QStringLiteral("   Skyballer  "), windowFont(FontFace::Mincho, 32),
                         clBlack);
-    Label8 = new TLabel(this, {264, 280, 84, 19}, QStringLiteral("click here."), windowFont(FontFace::Gothic, 19),
-                        clBlack);
+    Label8 =
+        new TLabel(this, {264, 280, 84, 19}, QStringLiteral("click here."), windowFont(FontFace::Gothic, 19), clBlack);
     Panel1 = new TPanel(this, {0, 400, 610, 70});
     Label3 = new TLabel(Panel1, {290, 16, 30, 15}, QStringLiteral("風力"), gothic15, clBlack);
     Label4 = new TLabel(Panel1, {290, 40, 37, 15}, QStringLiteral("   ?   "), gothic15, clBlack);
@@ -112,20 +111,32 @@ void TForm1::createControls()
     Label11 = new TLabel(Panel1, {344, 40, 16, 16}, QStringLiteral("勝"), gothic16, clBlack);
     Label12 = new TLabel(Panel1, {344, 24, 15, 16}, QStringLiteral("0"), gothic16, clBlack, Qt::AlignRight);
 
-    createPlayerPanel({.box = GroupBox1, .speedCaption = Label1, .angleCaption = Label2, .speed = P1V,
-                       .speedBar = P1Vbar, .angle = P1t, .angleBar = p1tbar, .fire = Button1},
+    createPlayerPanel({.box = GroupBox1,
+                       .speedCaption = Label1,
+                       .angleCaption = Label2,
+                       .speed = P1V,
+                       .speedBar = P1Vbar,
+                       .angle = P1t,
+                       .angleBar = p1tbar,
+                       .fire = Button1},
                       Panel1, 10, QStringLiteral("Player1"), clBlue);
-    createPlayerPanel({.box = GroupBox2, .speedCaption = Label5, .angleCaption = Label6, .speed = P2v,
-                       .speedBar = p2vbar, .angle = p2t, .angleBar = p2tbar, .fire = Button2},
+    createPlayerPanel({.box = GroupBox2,
+                       .speedCaption = Label5,
+                       .angleCaption = Label6,
+                       .speed = P2v,
+                       .speedBar = p2vbar,
+                       .angle = p2t,
+                       .angleBar = p2tbar,
+                       .fire = Button2},
                       Panel1, 370, QStringLiteral("Player2"), clRed);
 
     const std::initializer_list<std::pair<QWidget*, const char*>> names = {
-        {Image, "Image"},     {Label7, "Label7"},       {Label8, "Label8"},   {Panel1, "Panel1"},
-        {Label3, "Label3"},   {Label4, "Label4"},       {Label9, "Label9"},   {Label10, "Label10"},
-        {Label11, "Label11"}, {Label12, "Label12"},     {GroupBox1, "GroupBox1"}, {Label1, "Label1"},
-        {Label2, "Label2"},   {P1V, "P1V"},             {P1Vbar, "P1Vbar"},   {P1t, "P1t"},
-        {p1tbar, "p1tbar"},   {Button1, "Button1"},     {GroupBox2, "GroupBox2"}, {Label5, "Label5"},
-        {Label6, "Label6"},   {P2v, "P2v"},             {p2vbar, "p2vbar"},   {p2t, "p2t"},
+        {Image, "Image"},     {Label7, "Label7"},   {Label8, "Label8"},       {Panel1, "Panel1"},
+        {Label3, "Label3"},   {Label4, "Label4"},   {Label9, "Label9"},       {Label10, "Label10"},
+        {Label11, "Label11"}, {Label12, "Label12"}, {GroupBox1, "GroupBox1"}, {Label1, "Label1"},
+        {Label2, "Label2"},   {P1V, "P1V"},         {P1Vbar, "P1Vbar"},       {P1t, "P1t"},
+        {p1tbar, "p1tbar"},   {Button1, "Button1"}, {GroupBox2, "GroupBox2"}, {Label5, "Label5"},
+        {Label6, "Label6"},   {P2v, "P2v"},         {p2vbar, "p2vbar"},       {p2t, "p2t"},
         {p2tbar, "p2tbar"},   {Button2, "Button2"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
@@ -153,9 +164,8 @@ void TForm1::wireEvents()
     connect(Button1, &QPushButton::clicked, this, notify(&TForm1::Button1Click, Button1));
     connect(Button2, &QPushButton::clicked, this, notify(&TForm1::Button1Click, Button2));
     for (TScrollBar* bar : {P1Vbar, p1tbar, p2vbar, p2tbar})
-        connect(bar, &TScrollBar::scrolled, this, [this, bar](TScrollCode code, int& position) {
-            guarded([&] { Scroll(bar, code, position); });
-        });
+        connect(bar, &TScrollBar::scrolled, this,
+                [this, bar](TScrollCode code, int& position) { guarded([&] { Scroll(bar, code, position); }); });
 }
 
 void TForm1::Scroll(QObject* Sender, TScrollCode, int& ScrollPos)

@@ -33,7 +33,8 @@ void BM_NewBattle(benchmark::State& state)
     Surface surface(610, 400);
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawWind());
-        paintBattlefield(surface, 400, [] { return 610; }, Players[1], Players[2]);
+        paintBattlefield(
+            surface, 400, [] { return 610; }, Players[1], Players[2]);
         benchmark::DoNotOptimize(surface.bits());
     }
 }

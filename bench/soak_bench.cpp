@@ -114,9 +114,7 @@ void BM_ThousandBattles(benchmark::State& state)
     // Growth per 100 battles from the end of the first hundred on, and the
     // largest growth of any one hundred.
     const double hundreds = Battles / Century - 1;
-    auto perHundred = [hundreds](const auto& series) {
-        return (double(series.back()) - double(series[1])) / hundreds;
-    };
+    auto perHundred = [hundreds](const auto& series) { return (double(series.back()) - double(series[1])) / hundreds; };
     auto largestStep = [](const auto& series) {
         double largest = 0;
         for (std::size_t i = 2; i < series.size(); ++i)

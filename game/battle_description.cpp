@@ -101,13 +101,13 @@ QString describeBattle(const BattleScene& scene)
         return u"Title screen. A click on the picture starts a battle."_s;
     // A tank hit's code is the winner's number.
     if (!scene.inBattle)
-        return QStringList{winnerBanner(shot.HitCode), shotWords(scene), winsWords(scene),
-                           u"A click on the picture starts the next battle, in which %1 fires first."_s.arg(
-                               playerName(scene.turn))}
+        return QStringList{
+            winnerBanner(shot.HitCode), shotWords(scene), winsWords(scene),
+            u"A click on the picture starts the next battle, in which %1 fires first."_s.arg(playerName(scene.turn))}
             .join(u' ');
     QStringList words;
     words << (shot.Shooter == 0 ? u"New battle."_s : shotWords(scene));
-    words << turnAnnouncement(scene.turn) + u'.' << windWords(scene.wind) << tankWords(scene, 1)
-          << tankWords(scene, 2) << winsWords(scene);
+    words << turnAnnouncement(scene.turn) + u'.' << windWords(scene.wind) << tankWords(scene, 1) << tankWords(scene, 2)
+          << winsWords(scene);
     return words.join(u' ');
 }

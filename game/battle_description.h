@@ -24,8 +24,8 @@ struct BattleScene {
     std::int8_t wind = 0;
     int fieldWidth = 610;
     std::uint16_t fieldHeight = 400;
-    TPlayerInfo players[2]{};  // player 1, player 2
-    int turn = 1;              // the player whose panel is shown
+    TPlayerInfo players[2]{}; // player 1, player 2
+    int turn = 1;             // the player whose panel is shown
     ShotReport lastShot;
     int wins[2]{};
 };

@@ -23,10 +23,10 @@ enum HitCodes : std::uint8_t { NoHit = 0, Player2Hit = 1, Player1Hit = 2, Ground
 std::uint8_t hitCodeOf(TColor color);
 
 struct TPlayerInfo {
-    std::uint16_t X;       // column of the tank's centre
-    std::uint16_t Y;       // row just above the tank: its ground row minus 22
-    TColor Color;          // the tank, its hit colour and its banner colour
-    TColor TrailColor;     // this player's trail dots and explosion lines
+    std::uint16_t X;   // column of the tank's centre
+    std::uint16_t Y;   // row just above the tank: its ground row minus 22
+    TColor Color;      // the tank, its hit colour and its banner colour
+    TColor TrailColor; // this player's trail dots and explosion lines
 };
 
 // The two players, numbered 1 (left, blue) and 2 (right, red); all zeros at

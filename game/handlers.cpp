@@ -47,7 +47,8 @@ void TForm1::ImageClick(QObject*)
     Label8->hide();
     Wind = drawWind();
     Label4->setCaption(windCaption(Wind));
-    const TankRows rows = paintBattlefield(Image->canvas(), FieldHeight, [this] { return width(); }, Players[1], Players[2]);
+    const TankRows rows = paintBattlefield(
+        Image->canvas(), FieldHeight, [this] { return width(); }, Players[1], Players[2]);
     Players[1].Y = rows.Y1;
     Players[2].Y = rows.Y2;
     if (!isSetVisible(GroupBox2))
@@ -87,10 +88,11 @@ void TForm1::Button1Click(QObject* Sender)
     Surface& canvas = Image->canvas();
     canvas.setPenColor(Players[Shooter].TrailColor);
     // Each step is on screen at once; input waits until the shot is over.
-    const FlightEnd end = flyShell(canvas, Players[Shooter], SpeedX, SpeedY, Wind, FieldHeight, [this](const FlightStep&) {
-        Image->repaintNow();
-        Sleep(10);
-    });
+    const FlightEnd end =
+        flyShell(canvas, Players[Shooter], SpeedX, SpeedY, Wind, FieldHeight, [this](const FlightStep&) {
+            Image->repaintNow();
+            Sleep(10);
+        });
     settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
 }
 

@@ -17,8 +17,8 @@ std::int8_t drawWind();
 // Where the walk put each tank: its Y, the ground row of its level section
 // minus 22.
 struct TankRows {
-    std::uint16_t Y1;  // player 1's
-    std::uint16_t Y2;  // player 2's
+    std::uint16_t Y1; // player 1's
+    std::uint16_t Y2; // player 2's
 };
 
 // The terrain line in lime from column 0 to the client width, with a level

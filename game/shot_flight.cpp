@@ -4,7 +4,6 @@
 // step loop that reads the battlefield under the shell.
 #include "game/shot_flight.h"
 
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>

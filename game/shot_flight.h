@@ -12,8 +12,8 @@
 // Fixed point: a count of ten-thousandths.
 using Fixed = std::int64_t;
 inline constexpr Fixed FixedOne = 10000;
-inline constexpr Fixed Gravity = 98000;  // 9.8 pixels per second squared
-inline constexpr Fixed TimeStep = 2500;  // 0.25 seconds
+inline constexpr Fixed Gravity = 98000; // 9.8 pixels per second squared
+inline constexpr Fixed TimeStep = 2500; // 0.25 seconds
 
 // Speeds in pixels per second from a speed and an angle in degrees; the
 // horizontal one is to the right, the vertical one upwards.
@@ -42,7 +42,7 @@ struct FlightStep {
 
 struct FlightEnd {
     std::uint8_t HitCode;
-    std::int16_t OffsetX;  // of the last step that ran
+    std::int16_t OffsetX; // of the last step that ran
     std::int16_t OffsetY;
 };
 

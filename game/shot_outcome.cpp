@@ -4,7 +4,6 @@
 // point, or a crater.
 #include "game/shot_outcome.h"
 
-
 #include <limits>
 
 void drawExplosion(Surface& surface, const TPlayerInfo& tank)

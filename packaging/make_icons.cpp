@@ -33,9 +33,8 @@ bool writePng(const QDir& theme, const QString& id, const IconSize& size)
 {
     const QString folder = QStringLiteral("%1x%1/apps").arg(size.pixels);
     const QImage art(size.art);
-    return theme.mkpath(folder) &&
-           art.scaled(size.pixels, size.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-               .save(theme.filePath(folder + '/' + id + ".png"));
+    return theme.mkpath(folder) && art.scaled(size.pixels, size.pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                       .save(theme.filePath(folder + '/' + id + ".png"));
 }
 
 // One square per run of equal pixels in a row; crispEdges keeps a renderer

@@ -51,8 +51,8 @@ void ClickRecognizer::press(const QMouseEvent* event)
 
 bool ClickRecognizer::release(const QMouseEvent* event, const QWidget* control)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       control->rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
     pressed_ = false;
     return click;
 }
@@ -334,8 +334,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier))
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         if (!key->isAutoRepeat())
             static_cast<QPushButton*>(watched)->click();

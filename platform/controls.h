@@ -91,7 +91,17 @@ private:
 };
 
 // The kind of a scroll action.
-enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+enum class TScrollCode {
+    scLineUp,
+    scLineDown,
+    scPageUp,
+    scPageDown,
+    scPosition,
+    scTrack,
+    scTop,
+    scBottom,
+    scEndScroll
+};
 
 // A horizontal scroll bar that reports every scroll action with the new
 // position, already held to the range; the handler may change the position,

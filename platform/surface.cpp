@@ -17,7 +17,10 @@ __extension__ using UInt128 = unsigned __int128;
 
 constexpr std::uint32_t Opaque = 0xFF000000;
 
-std::uint32_t word(TColor color) { return color | Opaque; }
+std::uint32_t word(TColor color)
+{
+    return color | Opaque;
+}
 
 // Rounds numerator / denominator (denominator > 0) to the nearest integer,
 // halves upwards: a line's pixel is the one nearest to the ideal line.

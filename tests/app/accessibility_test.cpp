@@ -102,8 +102,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("labelledBy");
-        auto row = [](const char* control, QAccessible::Role role, const QString& name,
-                      const QString& description = {}, const QString& labelledBy = {}) {
+        auto row = [](const char* control, QAccessible::Role role, const QString& name, const QString& description = {},
+                      const QString& labelledBy = {}) {
             QTest::newRow(control) << QString(control) << int(role) << name << description << labelledBy;
         };
         row("Image", QAccessible::Graphic, "Battlefield", "Title screen. A click on the picture starts a battle.");
@@ -184,8 +184,8 @@ private slots:
         QTest::newRow("crater") << "ground" << true
                                 << "Player1's shot dug a crater at column 97, 452 columns short of Player2's tank. "
                                    "Player2's turn.";
-        QTest::newRow("shot that leaves the field") << "nothing" << true
-                                                    << "Player1's shot left the field through the bottom at column ";
+        QTest::newRow("shot that leaves the field")
+            << "nothing" << true << "Player1's shot left the field through the bottom at column ";
         QTest::newRow("win") << "red" << true
                              << "Player 1 Win!! Player1's shot hit Player2's tank. Wins: Player1 1, Player2 0. A "
                                 "click on the picture starts the next battle, in which Player2 fires first.";
@@ -245,14 +245,14 @@ private slots:
         InstantPause pause;
         form.Button1->click();
         const auto shown = heardOf(QAccessible::ObjectShow);
-        const auto banner = std::find_if(shown.begin(), shown.end(),
-                                         [&](const Heard& event) { return event.object == form.Label7; });
+        const auto banner =
+            std::find_if(shown.begin(), shown.end(), [&](const Heard& event) { return event.object == form.Label7; });
         QVERIFY(banner != shown.end());
         QCOMPARE(banner->role, QAccessible::AlertMessage);
         QCOMPARE(banner->name, QStringLiteral("Player 1 Win!!"));
         const auto alerts = heardOf(QAccessible::Alert);
-        QVERIFY(std::any_of(alerts.begin(), alerts.end(),
-                            [&](const Heard& event) { return event.object == form.Label7; }));
+        QVERIFY(
+            std::any_of(alerts.begin(), alerts.end(), [&](const Heard& event) { return event.object == form.Label7; }));
         QCOMPARE(notices(form.Image), QStringList{QStringLiteral("Player 1 Win!!")});
     }
 
@@ -292,8 +292,8 @@ private slots:
         QTest::newRow("keypad Enter on 発射") << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << 1;
         QTest::newRow("Return held down on 発射") << "Button1" << int(Qt::Key_Return) << 0 << 5 << 1;
         QTest::newRow("Return in the speed box") << "P1V" << int(Qt::Key_Return) << 0 << 0 << 0;
-        QTest::newRow("keypad Enter in the angle box") << "P1t" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0
-                                                       << 0;
+        QTest::newRow("keypad Enter in the angle box")
+            << "P1t" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << 0;
     }
     void enterOnAFocusedFireButtonFiresOnce()
     {

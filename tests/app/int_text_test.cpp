@@ -95,7 +95,11 @@ void IntTextTest::textToIntReadsOrRejectsWithTheWholeText_data()
     rejected("full-width digits", u"６０"_s, u"'６０' は整数ではありません"_s);
     rejected("tab before the digits", u"\t60"_s, u"'\t60' は整数ではありません"_s);
     rejected("non-breaking space before the digits", u"\u00A060"_s, u"'\u00A060' は整数ではありません"_s);
-    rejected("NUL inside", u"6\0" "0"_s, u"'6\0" "0' は整数ではありません"_s);
+    rejected("NUL inside",
+             u"6\0"
+             "0"_s,
+             u"'6\0"
+             "0' は整数ではありません"_s);
     rejected("NUL after", u"60\0"_s, u"'60\0' は整数ではありません"_s);
     rejected("place marker in the text", u"%1"_s, u"'%1' は整数ではありません"_s);
     const QString nines(1000, u'9');

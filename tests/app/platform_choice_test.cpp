@@ -24,16 +24,16 @@ private slots:
         QTest::addColumn<bool>("x11Display");
         QTest::addColumn<bool>("waylandPlugin");
         QTest::addColumn<QByteArray>("platform");
-        QTest::newRow("the user's own choice stands") << QByteArray("offscreen") << true << true << true
-                                                      << QByteArray("offscreen");
-        QTest::newRow("Wayland session runs natively") << QByteArray() << true << false << true
-                                                       << QByteArray("wayland");
+        QTest::newRow("the user's own choice stands")
+            << QByteArray("offscreen") << true << true << true << QByteArray("offscreen");
+        QTest::newRow("Wayland session runs natively")
+            << QByteArray() << true << false << true << QByteArray("wayland");
         QTest::newRow("Wayland session with XWayland tries X second")
             << QByteArray() << true << true << true << QByteArray("wayland;xcb");
         QTest::newRow("Wayland without the plugin goes through XWayland quietly")
             << QByteArray() << true << true << false << QByteArray("xcb");
-        QTest::newRow("Wayland without the plugin nor X has nothing") << QByteArray() << true << false << false
-                                                                      << QByteArray();
+        QTest::newRow("Wayland without the plugin nor X has nothing")
+            << QByteArray() << true << false << false << QByteArray();
         QTest::newRow("X session") << QByteArray() << false << true << true << QByteArray("xcb");
         QTest::newRow("no session at all") << QByteArray() << false << false << true << QByteArray();
     }
@@ -52,9 +52,12 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("runtimeFolder");
         QTest::addColumn<QString>("path");
-        QTest::newRow("a name lies in the runtime folder") << "wayland-0" << "/run/user/1000"
+        QTest::newRow("a name lies in the runtime folder") << "wayland-0"
+                                                           << "/run/user/1000"
                                                            << "/run/user/1000/wayland-0";
-        QTest::newRow("an absolute path stands") << "/tmp/wl" << "/run/user/1000" << "/tmp/wl";
+        QTest::newRow("an absolute path stands") << "/tmp/wl"
+                                                 << "/run/user/1000"
+                                                 << "/tmp/wl";
         QTest::newRow("a name without a runtime folder is nowhere") << "wayland-0" << QString() << QString();
         QTest::newRow("no display, no socket") << QString() << "/run/user/1000" << QString();
     }

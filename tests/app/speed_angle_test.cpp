@@ -26,7 +26,10 @@ struct ShownForm {
     TScrollBar* bar(const QString& name) { return form.findChild<TScrollBar*>(name); }
     TScrollBar* barOf(TEdit* edit)
     {
-        return edit == form.P1V ? form.P1Vbar : edit == form.P1t ? form.p1tbar : edit == form.P2v ? form.p2vbar : form.p2tbar;
+        return edit == form.P1V   ? form.P1Vbar
+               : edit == form.P1t ? form.p1tbar
+               : edit == form.P2v ? form.p2vbar
+                                  : form.p2tbar;
     }
     // Types into the box as a user would, replacing what it held.
     void type(TEdit* edit, const QString& text)
@@ -58,21 +61,49 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
-        QTest::newRow("speed 200 comes down to 120") << "P1V" << "200" << "120" << 120;
-        QTest::newRow("speed 30 comes up to 50") << "P1V" << "30" << "50" << 50;
-        QTest::newRow("angle -5 comes up to 0") << "P1t" << "-5" << "0" << 0;
-        QTest::newRow("angle 91 comes down to 90") << "P1t" << "91" << "90" << 90;
-        QTest::newRow("player 2's speed 121") << "P2v" << "121" << "120" << 120;
-        QTest::newRow("player 2's angle -1") << "p2t" << "-1" << "0" << 0;
-        QTest::newRow("$FFFFFFFF reads as -1") << "P2v" << "$FFFFFFFF" << "50" << 50;
-        QTest::newRow("huge negative") << "P1t" << "-2147483648" << "0" << 0;
+        QTest::newRow("speed 200 comes down to 120") << "P1V"
+                                                     << "200"
+                                                     << "120" << 120;
+        QTest::newRow("speed 30 comes up to 50") << "P1V"
+                                                 << "30"
+                                                 << "50" << 50;
+        QTest::newRow("angle -5 comes up to 0") << "P1t"
+                                                << "-5"
+                                                << "0" << 0;
+        QTest::newRow("angle 91 comes down to 90") << "P1t"
+                                                   << "91"
+                                                   << "90" << 90;
+        QTest::newRow("player 2's speed 121") << "P2v"
+                                              << "121"
+                                              << "120" << 120;
+        QTest::newRow("player 2's angle -1") << "p2t"
+                                             << "-1"
+                                             << "0" << 0;
+        QTest::newRow("$FFFFFFFF reads as -1") << "P2v"
+                                               << "$FFFFFFFF"
+                                               << "50" << 50;
+        QTest::newRow("huge negative") << "P1t"
+                                       << "-2147483648"
+                                       << "0" << 0;
         // A text in range stays exactly as typed; only the bar is canonical.
-        QTest::newRow("leading blank") << "P1V" << " 60" << " 60" << 60;
-        QTest::newRow("plus sign") << "P1t" << "+60" << "+60" << 60;
-        QTest::newRow("leading zero") << "P2v" << "060" << "060" << 60;
-        QTest::newRow("hexadecimal") << "p2t" << "$3C" << "$3C" << 60;
-        QTest::newRow("lowest speed") << "P1V" << "50" << "50" << 50;
-        QTest::newRow("highest angle") << "P1t" << "90" << "90" << 90;
+        QTest::newRow("leading blank") << "P1V"
+                                       << " 60"
+                                       << " 60" << 60;
+        QTest::newRow("plus sign") << "P1t"
+                                   << "+60"
+                                   << "+60" << 60;
+        QTest::newRow("leading zero") << "P2v"
+                                      << "060"
+                                      << "060" << 60;
+        QTest::newRow("hexadecimal") << "p2t"
+                                     << "$3C"
+                                     << "$3C" << 60;
+        QTest::newRow("lowest speed") << "P1V"
+                                      << "50"
+                                      << "50" << 50;
+        QTest::newRow("highest angle") << "P1t"
+                                       << "90"
+                                       << "90" << 90;
     }
     void leavingABoxHoldsItInRange()
     {
@@ -98,14 +129,22 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("out of range") << "P1V" << "2147483648";
-        QTest::newRow("trailing blank") << "P1V" << "60 ";
-        QTest::newRow("blank inside") << "P1t" << "6 0";
-        QTest::newRow("decimal point") << "P2v" << "6.5";
-        QTest::newRow("exponent") << "p2t" << "1e2";
-        QTest::newRow("letters") << "P1V" << "abc";
-        QTest::newRow("signed hexadecimal") << "P1t" << "-$10";
-        QTest::newRow("empty") << "P2v" << "";
+        QTest::newRow("out of range") << "P1V"
+                                      << "2147483648";
+        QTest::newRow("trailing blank") << "P1V"
+                                        << "60 ";
+        QTest::newRow("blank inside") << "P1t"
+                                      << "6 0";
+        QTest::newRow("decimal point") << "P2v"
+                                       << "6.5";
+        QTest::newRow("exponent") << "p2t"
+                                  << "1e2";
+        QTest::newRow("letters") << "P1V"
+                                 << "abc";
+        QTest::newRow("signed hexadecimal") << "P1t"
+                                            << "-$10";
+        QTest::newRow("empty") << "P2v"
+                               << "";
     }
     void leavingABoxWithoutAnIntegerShowsTheError()
     {
@@ -175,24 +214,60 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
-        QTest::newRow("arrow forward") << "P1Vbar" << "line forward" << "71" << 71;
-        QTest::newRow("arrow back") << "p1tbar" << "line back" << "44" << 44;
-        QTest::newRow("page forward") << "p2vbar" << "page forward" << "80" << 80;
-        QTest::newRow("page back") << "p2tbar" << "page back" << "35" << 35;
-        QTest::newRow("to the start") << "P1Vbar" << "home" << "50" << 50;
-        QTest::newRow("to the end") << "p1tbar" << "end" << "90" << 90;
-        QTest::newRow("Left goes back") << "P1Vbar" << "key Left" << "69" << 69;
-        QTest::newRow("Right goes forward") << "P1Vbar" << "key Right" << "71" << 71;
-        QTest::newRow("Up goes back") << "p1tbar" << "key Up" << "44" << 44;
-        QTest::newRow("Down goes forward") << "p1tbar" << "key Down" << "46" << 46;
-        QTest::newRow("PgUp") << "p2vbar" << "key PageUp" << "60" << 60;
-        QTest::newRow("PgDn") << "p2vbar" << "key PageDown" << "80" << 80;
-        QTest::newRow("Home") << "p2tbar" << "key Home" << "0" << 0;
-        QTest::newRow("End") << "p2tbar" << "key End" << "90" << 90;
-        QTest::newRow("wheel away goes back") << "P1Vbar" << "wheel away" << "69" << 69;
-        QTest::newRow("wheel towards goes forward") << "P1Vbar" << "wheel towards" << "71" << 71;
-        QTest::newRow("click on the right arrow") << "P1Vbar" << "click right arrow" << "71" << 71;
-        QTest::newRow("click in the trough") << "p1tbar" << "click trough right" << "55" << 55;
+        QTest::newRow("arrow forward") << "P1Vbar"
+                                       << "line forward"
+                                       << "71" << 71;
+        QTest::newRow("arrow back") << "p1tbar"
+                                    << "line back"
+                                    << "44" << 44;
+        QTest::newRow("page forward") << "p2vbar"
+                                      << "page forward"
+                                      << "80" << 80;
+        QTest::newRow("page back") << "p2tbar"
+                                   << "page back"
+                                   << "35" << 35;
+        QTest::newRow("to the start") << "P1Vbar"
+                                      << "home"
+                                      << "50" << 50;
+        QTest::newRow("to the end") << "p1tbar"
+                                    << "end"
+                                    << "90" << 90;
+        QTest::newRow("Left goes back") << "P1Vbar"
+                                        << "key Left"
+                                        << "69" << 69;
+        QTest::newRow("Right goes forward") << "P1Vbar"
+                                            << "key Right"
+                                            << "71" << 71;
+        QTest::newRow("Up goes back") << "p1tbar"
+                                      << "key Up"
+                                      << "44" << 44;
+        QTest::newRow("Down goes forward") << "p1tbar"
+                                           << "key Down"
+                                           << "46" << 46;
+        QTest::newRow("PgUp") << "p2vbar"
+                              << "key PageUp"
+                              << "60" << 60;
+        QTest::newRow("PgDn") << "p2vbar"
+                              << "key PageDown"
+                              << "80" << 80;
+        QTest::newRow("Home") << "p2tbar"
+                              << "key Home"
+                              << "0" << 0;
+        QTest::newRow("End") << "p2tbar"
+                             << "key End"
+                             << "90" << 90;
+        QTest::newRow("wheel away goes back") << "P1Vbar"
+                                              << "wheel away"
+                                              << "69" << 69;
+        QTest::newRow("wheel towards goes forward") << "P1Vbar"
+                                                    << "wheel towards"
+                                                    << "71" << 71;
+        QTest::newRow("click on the right arrow") << "P1Vbar"
+                                                  << "click right arrow"
+                                                  << "71" << 71;
+        QTest::newRow("click in the trough") << "p1tbar"
+                                             << "click trough right"
+                                             << "55" << 55;
     }
     void everyScrollActionRewritesTheBox()
     {
@@ -202,17 +277,23 @@ private slots:
         QFETCH(int, position);
         ShownForm shown;
         TScrollBar* scrollBar = shown.bar(bar);
-        TEdit* edit = bar == "P1Vbar" ? shown.form.P1V : bar == "p1tbar" ? shown.form.P1t : bar == "p2vbar" ? shown.form.P2v : shown.form.p2t;
-        edit->setText(QStringLiteral("+0") + edit->text());  // any form of the value
+        TEdit* edit = bar == "P1Vbar"   ? shown.form.P1V
+                      : bar == "p1tbar" ? shown.form.P1t
+                      : bar == "p2vbar" ? shown.form.P2v
+                                        : shown.form.p2t;
+        edit->setText(QStringLiteral("+0") + edit->text()); // any form of the value
         scrollBar->setFocus();
         const QMap<QString, QAbstractSlider::SliderAction> actions{
-            {"line forward", QAbstractSlider::SliderSingleStepAdd}, {"line back", QAbstractSlider::SliderSingleStepSub},
-            {"page forward", QAbstractSlider::SliderPageStepAdd},   {"page back", QAbstractSlider::SliderPageStepSub},
-            {"home", QAbstractSlider::SliderToMinimum},             {"end", QAbstractSlider::SliderToMaximum}};
-        const QMap<QString, Qt::Key> keys{{"key Left", Qt::Key_Left},         {"key Right", Qt::Key_Right},
-                                          {"key Up", Qt::Key_Up},             {"key Down", Qt::Key_Down},
-                                          {"key PageUp", Qt::Key_PageUp},     {"key PageDown", Qt::Key_PageDown},
-                                          {"key Home", Qt::Key_Home},         {"key End", Qt::Key_End}};
+            {"line forward", QAbstractSlider::SliderSingleStepAdd},
+            {"line back", QAbstractSlider::SliderSingleStepSub},
+            {"page forward", QAbstractSlider::SliderPageStepAdd},
+            {"page back", QAbstractSlider::SliderPageStepSub},
+            {"home", QAbstractSlider::SliderToMinimum},
+            {"end", QAbstractSlider::SliderToMaximum}};
+        const QMap<QString, Qt::Key> keys{{"key Left", Qt::Key_Left},     {"key Right", Qt::Key_Right},
+                                          {"key Up", Qt::Key_Up},         {"key Down", Qt::Key_Down},
+                                          {"key PageUp", Qt::Key_PageUp}, {"key PageDown", Qt::Key_PageDown},
+                                          {"key Home", Qt::Key_Home},     {"key End", Qt::Key_End}};
         if (actions.contains(action)) {
             scrollBar->triggerAction(actions[action]);
         } else if (keys.contains(action)) {
@@ -263,7 +344,7 @@ private slots:
         int events = 0;
         connect(shown.form.P1Vbar, &TScrollBar::scrolled, this, [&] { ++events; });
         shown.form.P1Vbar->setPosition(99);
-        shown.form.P1Vbar->setPosition(500);  // held to the range without error
+        shown.form.P1Vbar->setPosition(500); // held to the range without error
         QCOMPARE(events, 0);
         QCOMPARE(shown.form.P1Vbar->position(), 120);
         QCOMPARE(shown.form.P1V->text(), QStringLiteral("70"));
@@ -287,8 +368,9 @@ private slots:
         InstantPause pause;
         shown.type(form.P1V, QStringLiteral("abc"));
         QWidget* control = form.findChild<QWidget*>(target);
-        const QPoint at = target == "Button1" ? centreIn(&form, control)
-                                              : control->mapTo(&form, QPoint(control->width() - 4, control->height() / 2));
+        const QPoint at = target == "Button1"
+                              ? centreIn(&form, control)
+                              : control->mapTo(&form, QPoint(control->width() - 4, control->height() / 2));
         QString boxText, boxTitle;
         QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
         QTimer::singleShot(0, this, [&] {

@@ -70,9 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!expected)
             mismatch(typed, u"held as \"%1\"%2, expected a rejection"_s.arg(held.text, in));
         if (held.text != *expected || held.position != *referenceInt(*expected))
-            mismatch(typed, u"held as \"%1\" at %2%3, expected \"%4\""_s.arg(held.text)
-                                .arg(held.position)
-                                .arg(in, *expected));
+            mismatch(typed,
+                     u"held as \"%1\" at %2%3, expected \"%4\""_s.arg(held.text).arg(held.position).arg(in, *expected));
     } catch (const EConvertError& error) {
         if (expected)
             mismatch(typed, u"rejected%1, expected \"%2\""_s.arg(in, *expected));

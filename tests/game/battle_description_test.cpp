@@ -46,8 +46,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString tanks = "Player1's tank stands left at column 59, on low ground, 75 pixels above the bottom. "
                               "Player2's tank stands right at column 549, on a hill, 200 pixels above the bottom. ";
-        QTest::newRow("title screen") << BattleScene{}
-                                      << "Title screen. A click on the picture starts a battle.";
+        QTest::newRow("title screen") << BattleScene{} << "Title screen. A click on the picture starts a battle.";
         QTest::newRow("new battle") << battle()
                                     << "New battle. Player1's turn. No wind. " + tanks + "Wins: Player1 0, Player2 0.";
         BattleScene windy = battle();
@@ -56,13 +55,13 @@ private slots:
         QTest::newRow("wind to the left, wins carried over")
             << windy << "New battle. Player1's turn. Wind 3 to the left. " + tanks + "Wins: Player1 0, Player2 12.";
         windy.wind = 5;
-        QTest::newRow("wind to the right") << windy
-                                           << "New battle. Player1's turn. Wind 5 to the right. " + tanks +
-                                                  "Wins: Player1 0, Player2 12.";
+        QTest::newRow("wind to the right")
+            << windy << "New battle. Player1's turn. Wind 5 to the right. " + tanks + "Wins: Player1 0, Player2 12.";
         QTest::newRow("crater short of the target")
             << after(battle(), 1, GroundHit, 312)
             << "Player1's shot dug a crater at column 312, 237 columns short of Player2's tank. Player2's turn. "
-               "No wind. " + tanks + "Wins: Player1 0, Player2 0.";
+               "No wind. " +
+                   tanks + "Wins: Player1 0, Player2 0.";
         // Player 2 shoots to the left: beyond player 1 is further left.
         QTest::newRow("player 2's crater past the target")
             << after(battle(), 2, GroundHit, 20)
@@ -71,15 +70,18 @@ private slots:
         QTest::newRow("lost through the bottom on the field")
             << after(battle(), 1, NoHit, 549)
             << "Player1's shot left the field through the bottom at column 549, right below Player2's tank. "
-               "Player2's turn. No wind. " + tanks + "Wins: Player1 0, Player2 0.";
+               "Player2's turn. No wind. " +
+                   tanks + "Wins: Player1 0, Player2 0.";
         QTest::newRow("lost beyond the right edge")
             << after(battle(), 1, NoHit, 610)
             << "Player1's shot left the field through the bottom beyond the right edge, 61 columns past Player2's "
-               "tank. Player2's turn. No wind. " + tanks + "Wins: Player1 0, Player2 0.";
+               "tank. Player2's turn. No wind. " +
+                   tanks + "Wins: Player1 0, Player2 0.";
         QTest::newRow("lost behind the shooter, beyond the left edge")
             << after(battle(), 1, NoHit, -1)
             << "Player1's shot left the field through the bottom beyond the left edge, 550 columns short of "
-               "Player2's tank. Player2's turn. No wind. " + tanks + "Wins: Player1 0, Player2 0.";
+               "Player2's tank. Player2's turn. No wind. " +
+                   tanks + "Wins: Player1 0, Player2 0.";
         QTest::newRow("player 1 wins")
             << after(battle(), 1, Player2Hit, 549, 190)
             << "Player 1 Win!! Player1's shot hit Player2's tank. Wins: Player1 1, Player2 0. "

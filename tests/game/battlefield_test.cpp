@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "test_support.h"
 
-
 class BattlefieldTest : public QObject {
     Q_OBJECT
 

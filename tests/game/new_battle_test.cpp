@@ -25,7 +25,8 @@ void setPlayersAsCreated()
 // handler stores them.
 void paintNewBattle(Surface& surface)
 {
-    const TankRows rows = paintBattlefield(surface, H, [] { return W; }, Players[1], Players[2]);
+    const TankRows rows = paintBattlefield(
+        surface, H, [] { return W; }, Players[1], Players[2]);
     Players[1].Y = rows.Y1;
     Players[2].Y = rows.Y2;
 }
@@ -104,8 +105,8 @@ private slots:
                     else
                         QCOMPARE(top, ground);
                 } else {
-                    QVERIFY2(top >= 100 && top <= 375, qPrintable(QStringLiteral("seed %1 column %2 ground at %3")
-                                                                       .arg(seed).arg(x).arg(top)));
+                    QVERIFY2(top >= 100 && top <= 375,
+                             qPrintable(QStringLiteral("seed %1 column %2 ground at %3").arg(seed).arg(x).arg(top)));
                     reachedTop |= top == 100;
                     reachedBottom |= top == 375;
                 }
@@ -115,7 +116,8 @@ private slots:
                 }
                 for (int y = top; y < H; ++y)
                     if (surface.pixel(x, y) != clLime)
-                        QFAIL(qPrintable(QStringLiteral("seed %1: hole in the ground at (%2, %3)").arg(seed).arg(x).arg(y)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("seed %1: hole in the ground at (%2, %3)").arg(seed).arg(x).arg(y)));
             }
         }
         // The clamps hold the ground exactly at its highest and lowest rows.
@@ -145,8 +147,10 @@ private slots:
             int top = 0;
             while (top < H && surface.pixel(x, top) != clLime)
                 ++top;
-            QVERIFY2(top == golden.groundRow[x], qPrintable(QStringLiteral("column %1: ground at row %2, not %3")
-                                                                .arg(x).arg(top).arg(golden.groundRow[x])));
+            QVERIFY2(
+                top == golden.groundRow[x],
+                qPrintable(
+                    QStringLiteral("column %1: ground at row %2, not %3").arg(x).arg(top).arg(golden.groundRow[x])));
         }
     }
 

@@ -58,15 +58,15 @@ private slots:
         QTest::addColumn<QList<int>>("offsetsX");
         QTest::addColumn<QList<int>>("offsetsY");
         // ShellX 0, 12.5, 25, 37.5 and ShellY 0, 0.3062, 1.225, 2.7562, rounded half to even.
-        QTest::newRow("speed 50 angle 0, player 1") << 1 << 50 << 0 << 0 << QList<int>{0, 12, 25, 38}
-                                                    << QList<int>{0, 0, 1, 3};
-        QTest::newRow("player 2 mirrors it") << 2 << 50 << 0 << 0 << QList<int>{0, -12, -25, -38}
-                                             << QList<int>{0, 0, 1, 3};
+        QTest::newRow("speed 50 angle 0, player 1")
+            << 1 << 50 << 0 << 0 << QList<int>{0, 12, 25, 38} << QList<int>{0, 0, 1, 3};
+        QTest::newRow("player 2 mirrors it")
+            << 2 << 50 << 0 << 0 << QList<int>{0, -12, -25, -38} << QList<int>{0, 0, 1, 3};
         // The first move already carries one wind increment: (50 + 1.25) / 4.
-        QTest::newRow("wind 5 pushes the first move") << 1 << 50 << 0 << 5 << QList<int>{0, 13, 26}
-                                                      << QList<int>{0, 0, 1};
-        QTest::newRow("wind -5 against player 2") << 2 << 50 << 0 << -5 << QList<int>{0, -13, -26}
-                                                  << QList<int>{0, 0, 1};
+        QTest::newRow("wind 5 pushes the first move")
+            << 1 << 50 << 0 << 5 << QList<int>{0, 13, 26} << QList<int>{0, 0, 1};
+        QTest::newRow("wind -5 against player 2")
+            << 2 << 50 << 0 << -5 << QList<int>{0, -13, -26} << QList<int>{0, 0, 1};
     }
     void offsetsOfTheFirstSteps()
     {
@@ -166,8 +166,8 @@ private slots:
         for (const FlightStep& step : flight.steps)
             QCOMPARE(int(step.OffsetX), int(std::lrint(wind * step.index * (step.index + 1) / 32.0)));
         if (wind == -5) {
-            QCOMPARE(int(flight.steps.at(15).OffsetX), -38);  // -37.5
-            QCOMPARE(int(flight.steps.at(16).OffsetX), -42);  // -42.5
+            QCOMPARE(int(flight.steps.at(15).OffsetX), -38); // -37.5
+            QCOMPARE(int(flight.steps.at(16).OffsetX), -42); // -42.5
         }
     }
 
@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, angle);
         QFETCH(int, wind);
         Surface surface = field();
-        surface.setBrushColor(clRed);  // whatever the brush, a dot never shows it
+        surface.setBrushColor(clRed); // whatever the brush, a dot never shows it
         const Flight flight = fly(surface, 1, startY, speed, angle, wind);
         QSet<QPair<int, int>> dots;
         for (const FlightStep& step : flight.steps) {
@@ -336,7 +336,7 @@ private slots:
         const Flight flight = fly(surface, 1, 200, 70, 90);
         QCOMPARE(int(flight.end.HitCode), 2);
         QCOMPARE(int(flight.end.OffsetX), 0);
-        QCOMPARE(int(flight.end.OffsetY), 15);  // step 58: 10302250 - 10150000 counts
+        QCOMPARE(int(flight.end.OffsetY), 15); // step 58: 10302250 - 10150000 counts
         QCOMPARE(int(flight.steps.size()), 59);
     }
 

@@ -170,8 +170,10 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("one below the top") << "2147483646" << "2147483647";
-        QTest::newRow("at the top it stays") << "2147483647" << "2147483647";
+        QTest::newRow("one below the top") << "2147483646"
+                                           << "2147483647";
+        QTest::newRow("at the top it stays") << "2147483647"
+                                             << "2147483647";
     }
     // A win never writes a score that the next win could not read back, and
     // the rest of the outcome runs: banner, end of the battle, turn switch.
@@ -252,9 +254,15 @@ private slots:
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("bad speed") << "abc" << "45" << "'abc' は整数ではありません.";
-        QTest::newRow("bad angle") << "70" << " 4 5" << "' 4 5' は整数ではありません.";
-        QTest::newRow("both bad: the speed is read first") << "" << "x" << "'' は整数ではありません.";
+        QTest::newRow("bad speed") << "abc"
+                                   << "45"
+                                   << "'abc' は整数ではありません.";
+        QTest::newRow("bad angle") << "70"
+                                   << " 4 5"
+                                   << "' 4 5' は整数ではありません.";
+        QTest::newRow("both bad: the speed is read first") << ""
+                                                           << "x"
+                                                           << "'' は整数ではありません.";
     }
     void rejectedTextStopsTheShotBeforeAnythingIsDrawn()
     {
@@ -371,8 +379,10 @@ private slots:
     {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("clickOn");
-        QTest::newRow("where player 2's fire button appears") << "nothing" << "Button2";
-        QTest::newRow("the picture where the banner appears") << "red on the way" << "Label7";
+        QTest::newRow("where player 2's fire button appears") << "nothing"
+                                                              << "Button2";
+        QTest::newRow("the picture where the banner appears") << "red on the way"
+                                                              << "Label7";
     }
     void clickGivenDuringTheFlightGoesWhereItWasGiven()
     {

@@ -77,7 +77,8 @@ private slots:
     {
         QWidget parent;
         parent.resize(200, 50);
-        TLabel label(&parent, {0, 0, 1, 1}, QStringLiteral("Player 2 Win!!"), windowFont(FontFace::Mincho, 32), 0x000000FF);
+        TLabel label(&parent, {0, 0, 1, 1}, QStringLiteral("Player 2 Win!!"), windowFont(FontFace::Mincho, 32),
+                     0x000000FF);
         QVERIFY(label.autoFillBackground());
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
         label.setFontColor(0x00FF0000);
@@ -97,9 +98,9 @@ private slots:
         Surface& canvas = image.canvas();
         QCOMPARE(QSize(canvas.width(), canvas.height()), QSize(610, 400));
         QCOMPARE(&image.canvas(), &canvas);
-        const std::pair<TColor, QColor> colours[] = {{0x000000FF, QColor(255, 0, 0)},   {0x00FF0000, QColor(0, 0, 255)},
-                                                     {0x0000FF00, QColor(0, 255, 0)},   {0x00808000, QColor(0, 128, 128)},
-                                                     {0x00000080, QColor(128, 0, 0)},   {0x00123456, QColor(0x56, 0x34, 0x12)}};
+        const std::pair<TColor, QColor> colours[] = {
+            {0x000000FF, QColor(255, 0, 0)},   {0x00FF0000, QColor(0, 0, 255)}, {0x0000FF00, QColor(0, 255, 0)},
+            {0x00808000, QColor(0, 128, 128)}, {0x00000080, QColor(128, 0, 0)}, {0x00123456, QColor(0x56, 0x34, 0x12)}};
         int x = 0;
         for (const auto& [colour, expected] : colours) {
             canvas.setBrushColor(colour);

@@ -107,8 +107,8 @@ private slots:
     void coloursReadBackExactly()
     {
         Surface surface(W, H);
-        const TColor colours[] = {0x00000000, 0x00000080, 0x00808000, 0x000000FF, 0x0000FF00, 0x00FF0000,
-                                  0x00010203, 0x00FEFDFC};
+        const TColor colours[] = {0x00000000, 0x00000080, 0x00808000, 0x000000FF,
+                                  0x0000FF00, 0x00FF0000, 0x00010203, 0x00FEFDFC};
         for (int i = 0; i < int(std::size(colours)); ++i) {
             surface.setBrushColor(colours[i]);
             surface.fillRect(i, 0, i + 1, 1);
@@ -119,7 +119,7 @@ private slots:
 
     void fillRectPaintsLeftTopInclusiveRightBottomExclusive_data()
     {
-        QTest::addColumn<QRect>("box");  // left, top, right, bottom as x1, y1, x2, y2
+        QTest::addColumn<QRect>("box"); // left, top, right, bottom as x1, y1, x2, y2
         QTest::newRow("whole surface") << QRect(QPoint(0, 0), QPoint(610, 400));
         QTest::newRow("all but row 399") << QRect(QPoint(0, 0), QPoint(610, 399));
         QTest::newRow("one pixel") << QRect(QPoint(5, 7), QPoint(6, 8));
@@ -138,9 +138,8 @@ private slots:
         const int left = box.topLeft().x(), top = box.topLeft().y();
         const int right = box.bottomRight().x(), bottom = box.bottomRight().y();
         surface.fillRect(left, top, right, bottom);
-        expectPixels(surface, [&](int x, int y) {
-            return x >= left && x < right && y >= top && y < bottom ? Ink : White;
-        });
+        expectPixels(surface,
+                     [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom ? Ink : White; });
     }
 
     void lineLeavesItsEndPixelUnpainted()
@@ -194,8 +193,10 @@ private slots:
                 }
                 ++painted;
                 const int along = wide ? (x - from.x()) * (dx > 0 ? 1 : -1) : (y - from.y()) * (dy > 0 ? 1 : -1);
-                QVERIFY2(along >= 0 && along < steps, qPrintable(QStringLiteral("(%1, %2) off the line's run").arg(x).arg(y)));
-                const double ideal = wide ? from.y() + double(dy) * along / steps : from.x() + double(dx) * along / steps;
+                QVERIFY2(along >= 0 && along < steps,
+                         qPrintable(QStringLiteral("(%1, %2) off the line's run").arg(x).arg(y)));
+                const double ideal =
+                    wide ? from.y() + double(dy) * along / steps : from.x() + double(dx) * along / steps;
                 QVERIFY(std::abs((wide ? y : x) - ideal) <= 0.5);
             }
         // One pixel for every step that lands on the surface.
@@ -329,7 +330,7 @@ private slots:
     // of every side.
     void ellipseIsInscribedInItsBox_data()
     {
-        QTest::addColumn<QRect>("box");  // left, top, right, bottom as x1, y1, x2, y2
+        QTest::addColumn<QRect>("box"); // left, top, right, bottom as x1, y1, x2, y2
         QTest::newRow("tank at 59") << QRect(QPoint(49, 301), QPoint(70, 322));
         QTest::newRow("crater") << QRect(QPoint(195, 295), QPoint(205, 305));
         QTest::newRow("trail dot") << QRect(QPoint(99, 49), QPoint(101, 51));

@@ -35,8 +35,7 @@ public:
               captions << caption;
               texts << text;
           }))
-    {
-    }
+    {}
     ~ErrorCapture() { setErrorBox(previous_); }
     ErrorCapture(const ErrorCapture&) = delete;
     ErrorCapture& operator=(const ErrorCapture&) = delete;
@@ -56,8 +55,7 @@ public:
               total += milliseconds;
               ++count;
           }))
-    {
-    }
+    {}
     ~InstantPause() { setPause(previous_); }
     InstantPause(const InstantPause&) = delete;
     InstantPause& operator=(const InstantPause&) = delete;

@@ -80,9 +80,8 @@ struct Action {
 
     static std::optional<Action> parse(const QString& line)
     {
-        static const QHash<QString, int> fieldCounts = {{u"click"_s, 2}, {u"drag"_s, 4}, {u"wheel"_s, 3},
-                                                        {u"key"_s, 1},   {u"fill"_s, 2}, {u"type"_s, 0},
-                                                        {u"check"_s, 0}};
+        static const QHash<QString, int> fieldCounts = {{u"click"_s, 2}, {u"drag"_s, 4}, {u"wheel"_s, 3}, {u"key"_s, 1},
+                                                        {u"fill"_s, 2},  {u"type"_s, 0}, {u"check"_s, 0}};
         const QString verb = line.section(u' ', 0, 0);
         const auto known = fieldCounts.find(verb);
         if (known == fieldCounts.end())
@@ -168,10 +167,10 @@ private:
     QString text()
     {
         static const char* const valid[] = {"50", "75", "120", "0", "45", "90", "+60", " 60", "060", "$3C", "$5a"};
-        static const char* const outOfRange[] = {"200", "30", "-5", "91", "121", "49", "999999", "2147483647",
-                                                 "-2147483648", "$FFFFFFFF", "$7FFFFFFF", "-0"};
-        static const char* const malformed[] = {"", "abc", "6.5", "1e2", "2147483648", "60 ", "6 0",
-                                                "-$10", "+", "$", "x", "0x10", "６０", "--1"};
+        static const char* const outOfRange[] = {"200",    "30",         "-5",          "91",        "121",       "49",
+                                                 "999999", "2147483647", "-2147483648", "$FFFFFFFF", "$7FFFFFFF", "-0"};
+        static const char* const malformed[] = {"",     "abc", "6.5", "1e2", "2147483648", "60 ",  "6 0",
+                                                "-$10", "+",   "$",   "x",   "0x10",       "６０", "--1"};
         switch (below(4)) {
         case 0:
             return QString::fromUtf8(pick(valid));
@@ -192,9 +191,9 @@ private:
     {
         if (errorBoxShown && chance(60))
             return {u"key"_s, {chance(85) ? u"Return"_s : u"space"_s}, {}};
-        static const char* const keys[] = {"Tab",  "shift+Tab", "space", "Return",    "Left",   "Right", "Up",
-                                           "Down", "Home",      "End",   "Prior",     "Next",   "BackSpace",
-                                           "Delete", "ctrl+a",  "Escape", "minus",    "5"};
+        static const char* const keys[] = {"Tab",       "shift+Tab", "space",  "Return", "Left",  "Right",
+                                           "Up",        "Down",      "Home",   "End",    "Prior", "Next",
+                                           "BackSpace", "Delete",    "ctrl+a", "Escape", "minus", "5"};
         const int roll = below(100);
         if (roll < 14)
             return at(u"click"_s, inside(chance(50) ? Button1Area : Button2Area));
@@ -237,8 +236,7 @@ public:
     Referee(XSession& session, XWatch& watch, const QString& sanitizerLogs, int marginMs)
         : session_(session), watch_(watch), sanitizerLogs_(sanitizerLogs), marginMs_(marginMs),
           main_(session.mainWindow().toUInt())
-    {
-    }
+    {}
 
     bool errorBoxShown() const { return errorBoxes_ > 0; }
     int errorBoxesSeen() const { return errorBoxesSeen_; }
@@ -314,7 +312,8 @@ private:
                 const bool allowed =
                     titleScreen ? shown == WindowBackground : std::ranges::count(battleColours, shown) > 0;
                 if (!allowed)
-                    return u"pixel (%1, %2) of the %3 shows #%4"_s.arg(x).arg(y)
+                    return u"pixel (%1, %2) of the %3 shows #%4"_s.arg(x)
+                        .arg(y)
                         .arg(titleScreen ? u"title screen"_s : u"battlefield"_s)
                         .arg(shown, 6, 16, QLatin1Char('0'));
             }
@@ -444,7 +443,8 @@ int main(int argc, char** argv)
     logSanitizersTo(sanitizerLogs.path());
     XSession session;
     if (!session.startServer() || !session.startGame()) {
-        print(u"the virtual display or the game did not start ($SKYBALLER: %1)"_s.arg(qEnvironmentVariable("SKYBALLER")));
+        print(
+            u"the virtual display or the game did not start ($SKYBALLER: %1)"_s.arg(qEnvironmentVariable("SKYBALLER")));
         return 2;
     }
     XWatch watch(session.display());

@@ -138,7 +138,7 @@ struct Shot {
     int angle;
     FlightEnd end;
     int steps;
-    QPoint last;  // where the last step read the picture
+    QPoint last; // where the last step read the picture
 };
 
 // Every speed and angle the controls allow for the visible player, each
@@ -156,9 +156,9 @@ QList<Shot> allShots(const TForm1& twin)
             scratch.setPenColor(tank.TrailColor);
             const double speedX = horizontalSpeed(speed, angle);
             int steps = 0;
-            const FlightEnd end = flyShell(scratch, tank, shooter == 1 ? speedX : -speedX, verticalSpeed(speed, angle),
-                                           TForm1State::wind(twin), TForm1State::fieldHeight(twin),
-                                           [&](const FlightStep&) { ++steps; });
+            const FlightEnd end =
+                flyShell(scratch, tank, shooter == 1 ? speedX : -speedX, verticalSpeed(speed, angle),
+                         TForm1State::wind(twin), TForm1State::fieldHeight(twin), [&](const FlightStep&) { ++steps; });
             shots.append({speed, angle, end, steps, QPoint(tank.X + end.OffsetX, tank.Y + end.OffsetY)});
         }
     return shots;
@@ -267,8 +267,9 @@ QString RealWindowTest::twinMismatch(const QImage& shot) const
         if (isSetVisible(label))
             labels += windowRect(*twin, label);
     const Surface& expected = twin->Image->canvas();
-    return pictureMismatch(
-        shot, [&](int x, int y, TColor shown) { return shown == expected.pixel(x, y) || labels.contains({x, y}); });
+    return pictureMismatch(shot, [&](int x, int y, TColor shown) {
+        return shown == expected.pixel(x, y) || labels.contains({x, y});
+    });
 }
 
 QImage RealWindowTest::waitForTwinPicture()
@@ -466,9 +467,8 @@ void RealWindowTest::wholeGame()
                 return true;
             // Under way the picture is the one before the shot with the
             // trail of the steps flown so far.
-            const QString mismatch = pictureMismatch(shot, [&](int x, int y, TColor shown) {
-                return shown == beforeShot.pixel(x, y) || shown == clTeal;
-            });
+            const QString mismatch = pictureMismatch(
+                shot, [&](int x, int y, TColor shown) { return shown == beforeShot.pixel(x, y) || shown == clTeal; });
             const int trail = countColor(shot, Picture, clTeal);
             const auto step = std::find(trailAfterStep.begin(), trailAfterStep.end(), trail);
             if (mismatch.isEmpty() && step != trailAfterStep.end() && step != trailAfterStep.end() - 1) {
@@ -481,9 +481,9 @@ void RealWindowTest::wholeGame()
         ScreenTimeoutMs);
     save(shot, u"2-crater"_s);
     VERIFY_NO_MISMATCH(twinMismatch(shot));
-    QVERIFY2(stepsSeen.size() >= 2, qPrintable(u"%1 screenshots caught the flight of %2 steps under way"_s
-                                                   .arg(stepsSeen.size())
-                                                   .arg(trailAfterStep.size())));
+    QVERIFY2(stepsSeen.size() >= 2,
+             qPrintable(u"%1 screenshots caught the flight of %2 steps under way"_s.arg(stepsSeen.size())
+                            .arg(trailAfterStep.size())));
     QVERIFY2(std::is_sorted(stepsSeen.begin(), stepsSeen.end()) && stepsSeen.front() < stepsSeen.back(),
              "the trail did not grow from one screenshot to the next");
     // The crater: a white disc 10 pixels across where the ground was hit.

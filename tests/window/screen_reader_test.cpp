@@ -81,10 +81,10 @@ private slots:
         QJsonArray tree = readWhen([](const QJsonArray& nodes) { return !find(nodes, u"Battlefield"_s).isEmpty(); });
         QVERIFY2(!tree.isEmpty(), "the game did not appear on the accessibility bus");
         const QStringList expected = {
-            u"text: Player1 初速"_s,   u"scroll bar: Player1 初速"_s, u"text: Player1 角度"_s,
-            u"scroll bar: Player1 角度"_s, u"push button: Player1 発射"_s, u"text: Player2 初速"_s,
-            u"scroll bar: Player2 初速"_s, u"text: Player2 角度"_s,   u"scroll bar: Player2 角度"_s,
-            u"push button: Player2 発射"_s, u"label: Player1 勝"_s,     u"label: Player2 勝"_s};
+            u"text: Player1 初速"_s,        u"scroll bar: Player1 初速"_s,  u"text: Player1 角度"_s,
+            u"scroll bar: Player1 角度"_s,  u"push button: Player1 発射"_s, u"text: Player2 初速"_s,
+            u"scroll bar: Player2 初速"_s,  u"text: Player2 角度"_s,        u"scroll bar: Player2 角度"_s,
+            u"push button: Player2 発射"_s, u"label: Player1 勝"_s,         u"label: Player2 勝"_s};
         QStringList seen;
         for (const QJsonValue& node : tree)
             seen << node[u"role"_s].toString() + u": "_s + node[u"name"_s].toString();
@@ -164,15 +164,15 @@ private:
         return held ? tree : QJsonArray();
     }
 
-    QString lastPictureDescription() const
-    {
-        return find(lastTree, u"Battlefield"_s)[u"description"_s].toString();
-    }
+    QString lastPictureDescription() const { return find(lastTree, u"Battlefield"_s)[u"description"_s].toString(); }
 
     bool perform(const QString& name, int action)
     {
-        return waitUntil([&] { return runReader({u"do"_s, name, QString::number(action)}).has_value(); },
-                         ReadTimeoutMs);
+        return waitUntil(
+            [&] {
+                return runReader({u"do"_s, name, QString::number(action)}).has_value();
+            },
+            ReadTimeoutMs);
     }
 
     XSession session;

@@ -135,11 +135,11 @@ QImage XWatch::image(std::uint32_t window) const
     const QSize inside = size(window);
     if (inside.isEmpty())
         return {};
-    const auto pixels = owned(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, std::uint16_t(inside.width()),
-                      std::uint16_t(inside.height()), ~0u),
-        nullptr));
+    const auto pixels =
+        owned(xcb_get_image_reply(connection_,
+                                  xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                std::uint16_t(inside.width()), std::uint16_t(inside.height()), ~0u),
+                                  nullptr));
     // A 24-bit window comes as 32 bits a pixel, blue first: Format_RGB32.
     const qsizetype bytes = qsizetype(inside.width()) * inside.height() * 4;
     if (!pixels || pixels->depth != 24 || xcb_get_image_data_length(pixels.get()) != bytes)
