@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "game/battle_description.h"
 #include "game/battlefield.h"
-#include "game/handlers.h"
+#include "game/captions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,7 +3,7 @@
 // The battle in words: the last shot, the turn, the wind and the tanks.
 #include "game/battle_description.h"
 
-#include "game/handlers.h"
+#include "game/captions.h"
 
 #include <QStringList>
 

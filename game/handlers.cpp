@@ -3,7 +3,7 @@
 // TForm1's game handlers: the window's creation, a new battle, a shot's
 // flight and its outcome. They read the controls, call the game's rules and
 // write captions, colours and visibility.
-#include "game/handlers.h"
+#include "game/captions.h"
 
 #include "app/int_text.h"
 #include "app/main_window.h"

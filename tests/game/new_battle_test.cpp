@@ -3,7 +3,7 @@
 // A new battle: the wind, the landscape's invariants over many seeds, and
 // the click handler's guard and panels.
 #include "game/battlefield.h"
-#include "game/handlers.h"
+#include "game/captions.h"
 #include "game/new_battle.h"
 #include "terrain_golden.h"
 #include "test_support.h"
