@@ -5,10 +5,10 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/battle_description.h"
 #include "app/hold_in_range.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
-#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "platform/fixed_window.h"
 #include "platform/pause.h"

@@ -5,9 +5,9 @@
 // write captions, colours and visibility.
 #include "game/captions.h"
 
+#include "app/battle_description.h"
 #include "app/int_text.h"
 #include "app/main_window.h"
-#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
