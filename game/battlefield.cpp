@@ -33,6 +33,12 @@ TPlayerInfo& TPlayerTable::operator[](int player)
     return players_[player - 1];
 }
 
+const TPlayerInfo& TPlayerTable::operator[](int player) const
+{
+    assert(player == 1 || player == 2);
+    return players_[player - 1];
+}
+
 void SeedRandom()
 {
     RandSeed = utcMillisecondsOfDay();

@@ -33,12 +33,20 @@ struct TPlayerInfo {
 // program start.
 class TPlayerTable {
 public:
+    constexpr TPlayerTable() = default;
+    constexpr TPlayerTable(const TPlayerInfo& player1, const TPlayerInfo& player2) : players_{player1, player2} {}
+
     TPlayerInfo& operator[](int player);
+    const TPlayerInfo& operator[](int player) const;
 
 private:
     TPlayerInfo players_[2]{};
 };
 extern TPlayerTable Players;
+
+// The players as the window's creation sets them up: each tank's column and
+// colours; the rows come with each battle.
+inline constexpr TPlayerTable StartingPlayers{{59, 0, clBlue, clTeal}, {549, 0, clRed, clMaroon}};
 
 // The program's one random generator, a 32-bit linear congruential one.
 void SeedRandom();

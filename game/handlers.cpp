@@ -22,12 +22,12 @@ void TForm1::FormCreate(QObject*)
     InBattle = false;
     FieldHeight = static_cast<std::uint16_t>(Image->height());
     SeedRandom();
-    Players[1].X = 59;
-    Players[1].Color = clBlue;
-    Players[1].TrailColor = clTeal;
-    Players[2].X = 549;
-    Players[2].Color = clRed;
-    Players[2].TrailColor = clMaroon;
+    // Each player's row stays as it is until a battle sets it.
+    for (const int n : {1, 2}) {
+        Players[n].X = StartingPlayers[n].X;
+        Players[n].Color = StartingPlayers[n].Color;
+        Players[n].TrailColor = StartingPlayers[n].TrailColor;
+    }
 }
 
 QString windCaption(std::int8_t wind)
@@ -76,14 +76,9 @@ void TForm1::Button1Click(QObject* Sender)
     const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
     const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
     // Read one by one, so that a bad speed is reported before a bad angle.
-    const int speedForX = textToInt(speedBox->text());
-    const int angleForX = textToInt(angleBox->text());
-    const int speedForY = textToInt(speedBox->text());
-    const int angleForY = textToInt(angleBox->text());
-    double SpeedX = horizontalSpeed(speedForX, angleForX);
-    if (Shooter == 2)
-        SpeedX = -SpeedX;
-    const double SpeedY = verticalSpeed(speedForY, angleForY);
+    const int speed = textToInt(speedBox->text());
+    const int angle = textToInt(angleBox->text());
+    const auto [SpeedX, SpeedY] = launchSpeeds(Shooter, speed, angle);
 
     Surface& canvas = Image->canvas();
     canvas.setPenColor(Players[Shooter].TrailColor);

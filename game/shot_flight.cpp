@@ -53,6 +53,12 @@ double verticalSpeed(int speed, int angle)
     return static_cast<double>(std::sin(radians(angle)) * speed);
 }
 
+LaunchSpeeds launchSpeeds(int shooter, int speed, int angle)
+{
+    const double speedX = horizontalSpeed(speed, angle);
+    return {shooter == 2 ? -speedX : speedX, verticalSpeed(speed, angle)};
+}
+
 Fixed gravityCount(Fixed flightTime)
 {
     const Fixed gravityTimesT = quotientToEven(Gravity * flightTime, FixedOne);

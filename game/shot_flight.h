@@ -20,6 +20,14 @@ inline constexpr Fixed TimeStep = 2500; // 0.25 seconds
 double horizontalSpeed(int speed, int angle);
 double verticalSpeed(int speed, int angle);
 
+struct LaunchSpeeds {
+    double SpeedX; // to the right
+    double SpeedY; // upwards
+};
+// The shell's speeds as the shooter (1 or 2) fires it: player 1 fires to the
+// right, player 2 to the left.
+LaunchSpeeds launchSpeeds(int shooter, int speed, int angle);
+
 // (Gravity x t x t) / 2, each operation rounded to the nearest count.
 Fixed gravityCount(Fixed flightTime);
 // speedY x t at extended precision, rounded to the nearest count.
