@@ -9,12 +9,6 @@
 
 namespace {
 
-void setPlayers()
-{
-    Players[1] = {59, 0, clBlue, clTeal};
-    Players[2] = {549, 0, clRed, clMaroon};
-}
-
 void BM_PlainFillOfTheSurface(benchmark::State& state)
 {
     Surface surface(610, 400);
@@ -28,7 +22,7 @@ BENCHMARK(BM_PlainFillOfTheSurface);
 
 void BM_NewBattle(benchmark::State& state)
 {
-    setPlayers();
+    Players = StartingPlayers;
     setRandomSeed(37230123);
     Surface surface(610, 400);
     for (auto _ : state) {

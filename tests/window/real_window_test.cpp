@@ -147,20 +147,13 @@ QList<Shot> allShots(const TForm1& twin)
 {
     const int shooter = visibleShooter(twin);
     const TPlayerInfo& tank = Players[shooter];
-    const Surface& picture = twin.Image->canvas();
-    Surface scratch = picture;
     QList<Shot> shots;
-    for (int speed = 50; speed <= 120; ++speed)
-        for (int angle = 0; angle <= 90; ++angle) {
-            scratch = picture;
-            scratch.setPenColor(tank.TrailColor);
-            const double speedX = horizontalSpeed(speed, angle);
-            int steps = 0;
-            const FlightEnd end =
-                flyShell(scratch, tank, shooter == 1 ? speedX : -speedX, verticalSpeed(speed, angle),
-                         TForm1State::wind(twin), TForm1State::fieldHeight(twin), [&](const FlightStep&) { ++steps; });
-            shots.append({speed, angle, end, steps, QPoint(tank.X + end.OffsetX, tank.Y + end.OffsetY)});
-        }
+    searchShots(twin.Image->canvas(), shooter, TForm1State::wind(twin), TForm1State::fieldHeight(twin),
+                [&](const AimedShot& shot) {
+                    shots.append({shot.speed, shot.angle, shot.end, shot.steps,
+                                  QPoint(tank.X + shot.end.OffsetX, tank.Y + shot.end.OffsetY)});
+                    return false;
+                });
     return shots;
 }
 
