@@ -65,7 +65,7 @@ void TForm1::Button1Click(QObject* Sender)
     const int Shooter = Sender == Button1 ? 1 : 2;
     // Firing without the focus leaving a box (an assistive technology's press,
     // a window system that skipped a focus change) must not skip its exit:
-    // both boxes are held in range as leaving them would, before being read.
+    // both boxes are clamped into range as leaving them would, before being read.
     if (Shooter == 1) {
         P1VExit(P1V);
         P1tExit(P1t);

@@ -57,6 +57,6 @@ struct FlightEnd {
 // Flies a shell from (shooter.X, shooter.Y) until it has hit a tank or the
 // ground, or has passed row fieldHeight; a trail dot in the pen colour at
 // every step from row 1 down. afterStep runs once a step has drawn its dot.
-// wind -5..5; a launch speed beyond 120 either way is held to 120.
+// wind -5..5; a launch speed beyond 120 either way is clamped to 120.
 FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, double speedY, std::int8_t wind,
                    std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep = {});

@@ -20,7 +20,7 @@ enum class TScrollCode {
 };
 
 // A horizontal scroll bar that reports every scroll action with the new
-// position, already held to the range; the handler may change the position,
+// position, already clamped to the range; the handler may change the position,
 // which the bar then takes. A position set by the program reports nothing.
 class TScrollBar : public QScrollBar {
     Q_OBJECT

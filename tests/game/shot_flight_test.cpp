@@ -181,12 +181,12 @@ private slots:
 
     // Speeds no control can give fly as the nearest the controls can, so a
     // flight is never longer, nor its offsets larger, than a legal one.
-    void launchSpeedsBeyondTheControlsAreHeld_data()
+    void launchSpeedsBeyondTheControlsAreClamped_data()
     {
         QTest::addColumn<double>("speedX");
         QTest::addColumn<double>("speedY");
-        QTest::addColumn<double>("heldX");
-        QTest::addColumn<double>("heldY");
+        QTest::addColumn<double>("clampedX");
+        QTest::addColumn<double>("clampedY");
         const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("straight up at 700") << 0.0 << 700.0 << 0.0 << 120.0;
         QTest::newRow("down at 700") << 0.0 << -700.0 << 0.0 << -120.0;
@@ -195,12 +195,12 @@ private slots:
         QTest::newRow("infinitely fast upwards") << 1.0 << inf << 1.0 << 120.0;
         QTest::newRow("no number") << std::nan("") << std::nan("") << 0.0 << 0.0;
     }
-    void launchSpeedsBeyondTheControlsAreHeld()
+    void launchSpeedsBeyondTheControlsAreClamped()
     {
         QFETCH(double, speedX);
         QFETCH(double, speedY);
-        QFETCH(double, heldX);
-        QFETCH(double, heldY);
+        QFETCH(double, clampedX);
+        QFETCH(double, clampedY);
         const TPlayerInfo shooter{59, 78, 0, 0};
         auto flyWith = [&](double x, double y, QList<QPoint>& offsets) {
             Surface surface = field();
@@ -209,10 +209,10 @@ private slots:
             });
             return std::tuple(end.HitCode, end.OffsetX, end.OffsetY, pixelsOf(surface));
         };
-        QList<QPoint> offsets, heldOffsets;
+        QList<QPoint> offsets, clampedOffsets;
         const auto flown = flyWith(speedX, speedY, offsets);
-        QVERIFY(flown == flyWith(heldX, heldY, heldOffsets));
-        QCOMPARE(offsets, heldOffsets);
+        QVERIFY(flown == flyWith(clampedX, clampedY, clampedOffsets));
+        QCOMPARE(offsets, clampedOffsets);
         QVERIFY(offsets.size() <= 108);
     }
 

@@ -338,14 +338,14 @@ private slots:
 
     // Ways to fire while a speed of 700 still sits in the box that holds the
     // keyboard, its exit never having run: the shot must still fly at 120.
-    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped_data()
+    void firingClampsTheSpeedIntoRangeWhenItsExitWasSkipped_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("click while another window is active") << "other window";
         QTest::newRow("assistive technology's press") << "accessible press";
         QTest::newRow("click while the box's context menu is open") << "context menu";
     }
-    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped()
+    void firingClampsTheSpeedIntoRangeWhenItsExitWasSkipped()
     {
         QFETCH(QString, how);
         TForm1 form;

@@ -388,7 +388,7 @@ void RealWindowTest::errorBoxThenGameGoesOn()
 
 // The box opens as a click moves from a bad angle into the speed box. With
 // no window manager to hand the keyboard back, the speed box must still be
-// held in range when the focus leaves it afterwards.
+// clamped into range when the focus leaves it afterwards.
 void RealWindowTest::speedBoxExitsAfterTheErrorBox()
 {
     VERIFY_NO_MISMATCH(twinMismatch(startBattle()));
