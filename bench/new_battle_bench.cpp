@@ -23,7 +23,7 @@ BENCHMARK(BM_PlainFillOfTheSurface);
 void BM_NewBattle(benchmark::State& state)
 {
     Players = StartingPlayers;
-    setRandomSeed(37230123);
+    setGeneratorState(37230123);
     Surface surface(610, 400);
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawWind());

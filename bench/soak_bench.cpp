@@ -74,9 +74,9 @@ void BM_ThousandBattles(benchmark::State& state)
             // The wind is the new battle's first draw: learn it, then let
             // the click draw it again.
             const auto seed = std::uint32_t(battle) * 7919u + 1;
-            setRandomSeed(seed);
+            setGeneratorState(seed);
             const std::int8_t wind = drawWind();
-            setRandomSeed(seed);
+            setGeneratorState(seed);
             form.ImageClick(form.Image);
             // The banner comes back when a tank is hit.
             while (!isSetVisible(form.Label7)) {

@@ -117,9 +117,9 @@ void BM_FlightInRealWindow(benchmark::State& state)
     while (!form.windowHandle()->isExposed() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // The battle's wind is the first draw from the seed.
-    setRandomSeed(Seed);
+    setGeneratorState(Seed);
     const std::int8_t wind = drawWind();
-    setRandomSeed(Seed);
+    setGeneratorState(Seed);
     form.ImageClick(form.Image);
     // An empty field: the shell meets nothing and the shot repeats exactly.
     Surface& picture = form.Image->canvas();

@@ -53,5 +53,5 @@ void SeedRandom();
 // 0 <= result < n, for n >= 1.
 std::uint32_t RandomBelow(std::uint32_t n);
 // The generator's state, so that a test can replay a sequence.
-std::uint32_t randomSeed();
-void setRandomSeed(std::uint32_t seed);
+std::uint32_t generatorState();
+void setGeneratorState(std::uint32_t state);

@@ -37,14 +37,14 @@ private slots:
         QFETCH(quint32, n);
         QFETCH(quint32, draw);
         QFETCH(quint32, nextSeed);
-        setRandomSeed(seed);
+        setGeneratorState(seed);
         QCOMPARE(RandomBelow(n), draw);
-        QCOMPARE(randomSeed(), nextSeed);
+        QCOMPARE(generatorState(), nextSeed);
     }
 
     void randomBelowNeverReturnsN()
     {
-        setRandomSeed(12345);
+        setGeneratorState(12345);
         for (std::uint32_t n : {1u, 2u, 11u, 37u, 100u})
             for (int i = 0; i < 20000; ++i)
                 QVERIFY(RandomBelow(n) < n);

@@ -42,7 +42,7 @@ private slots:
         compare(Players[2], 549, 0x000000FF, 0x00000080);
         // Seeded from the clock's milliseconds since midnight, UTC.
         if (after >= before)
-            QVERIFY(randomSeed() >= before && randomSeed() <= after);
+            QVERIFY(generatorState() >= before && generatorState() <= after);
     }
 
     // An error raised while the window is created is shown in the box; the
@@ -80,7 +80,7 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, wind);
         QFETCH(QString, caption);
-        setRandomSeed(seed);
+        setGeneratorState(seed);
         QCOMPARE(int(drawWind()), wind);
         QCOMPARE(windCaption(std::int8_t(wind)), caption);
         QCOMPARE(windCaption(-3), QStringLiteral("← 3"));
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, target);
         TForm1 form;
         form.show();
-        setRandomSeed(37230123);
+        setGeneratorState(37230123);
         QTest::mouseClick(form.findChild<QWidget*>(target), Qt::LeftButton, {}, QPoint(3, 3));
 
         QVERIFY(TForm1State::inBattle(form));
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(int(TForm1State::wind(form)), 5);
         QCOMPARE(form.Label4->caption(), QStringLiteral("→ 5"));
 
-        setRandomSeed(37230123);
+        setGeneratorState(37230123);
         Surface expected(W, H);
         drawWind();
         paintNewBattle(expected);
@@ -122,13 +122,13 @@ private slots:
         form.show();
         QTest::mouseClick(form.Image, Qt::LeftButton, {}, QPoint(300, 300));
         QVERIFY(TForm1State::inBattle(form));
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         const auto pixels = pixelsOf(form.Image->canvas());
         const QString wind = form.Label4->caption();
 
         QTest::mouseClick(form.Image, Qt::LeftButton, {}, QPoint(300, 300));
         form.ImageClick(form.Label7);
-        QCOMPARE(randomSeed(), seed);
+        QCOMPARE(generatorState(), seed);
         QVERIFY(pixelsOf(form.Image->canvas()) == pixels);
         QCOMPARE(form.Label4->caption(), wind);
         QVERIFY(form.GroupBox1->isVisible());
@@ -140,11 +140,11 @@ private slots:
     {
         TForm1 form;
         form.show();
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         QTest::mouseClick(form.Panel1, Qt::LeftButton, {}, QPoint(300, 30));
         QTest::mouseClick(form.Label4, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!TForm1State::inBattle(form));
-        QCOMPARE(randomSeed(), seed);
+        QCOMPARE(generatorState(), seed);
         QVERIFY(!form.Image->hasCanvas());
     }
 
@@ -172,9 +172,9 @@ private slots:
         canvas.ellipse(300, 380, 310, 390);
         TForm1State::setInBattle(form, false);
 
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         form.ImageClick(form.Image);
-        setRandomSeed(seed);
+        setGeneratorState(seed);
         Surface expected(W, H);
         drawWind();
         paintNewBattle(expected);

@@ -33,11 +33,11 @@ private slots:
         bool reachedTop = false, reachedBottom = false;
         for (std::uint32_t i = 0; i < 1000; ++i) {
             const std::uint32_t seed = i * 86399u + 17u * i * i;
-            setRandomSeed(seed);
+            setGeneratorState(seed);
             Surface surface(W, H);
             drawWind();
             paintNewBattle(surface);
-            QCOMPARE(randomSeed(), seedAfter(seed, 83));
+            QCOMPARE(generatorState(), generatorStateAfter(seed, 83));
             QCOMPARE(surface.penColor(), clRed);
             QCOMPARE(surface.brushColor(), clRed);
 
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, index);
         const GoldenTerrain& golden = goldenTerrains[index];
         Players = StartingPlayers;
-        setRandomSeed(golden.seed);
+        setGeneratorState(golden.seed);
         Surface surface(W, H);
         drawWind();
         paintNewBattle(surface);

@@ -16,7 +16,7 @@ private slots:
         const std::uint32_t expected = qEnvironmentVariable("SKYBALLER_EXPECTED_SEED").toUInt(&ok);
         QVERIFY2(ok, "SKYBALLER_EXPECTED_SEED names the seed of the frozen clock");
         SeedRandom();
-        QCOMPARE(randomSeed(), expected);
+        QCOMPARE(generatorState(), expected);
     }
 };
 

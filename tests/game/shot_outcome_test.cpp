@@ -129,16 +129,16 @@ private slots:
         ErrorCapture errors;
         QPushButton* button = fireButton(form, shooter);
         const std::uint32_t seed = 4242;
-        setRandomSeed(seed);
+        setGeneratorState(seed);
 
         button->click();
 
-        const std::uint32_t seedAfterShot = randomSeed();
+        const std::uint32_t seedAfterShot = generatorState();
         QVERIFY(errors.texts.isEmpty());
         verifyPicture(form.Image->canvas(), scene, shooter, hitCode);
         const bool tankHit = winner != 0;
         QCOMPARE(TForm1State::inBattle(form), !tankHit);
-        QCOMPARE(seedAfterShot, seedAfter(seed, tankHit ? 40 : 0));
+        QCOMPARE(seedAfterShot, generatorStateAfter(seed, tankHit ? 40 : 0));
         QCOMPARE(form.Label7->isVisible(), tankHit);
         QCOMPARE(form.Label8->isVisible(), tankHit);
         QCOMPARE(form.Label10->caption(), QString(winner == 1 ? "1" : "0"));
@@ -237,14 +237,14 @@ private slots:
         InstantPause pause;
         ErrorCapture errors;
         form.P1V->setText(QStringLiteral("abc"));
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         form.Button1Click(form.Button1);
         form.Button1Click(form.Button2);
         QCOMPARE(pause.count, 0);
         QVERIFY(errors.texts.isEmpty());
         QVERIFY(!form.Image->hasCanvas());
         QVERIFY(form.GroupBox1->isHidden() && form.GroupBox2->isHidden());
-        QCOMPARE(randomSeed(), seed);
+        QCOMPARE(generatorState(), seed);
     }
 
     void fireButtonIsIdleAfterATankHitUntilTheNextBattle()

@@ -20,14 +20,14 @@ std::vector<TColor> pixelsOf(const Surface& surface)
     return pixels;
 }
 
-std::uint32_t seedAfter(std::uint32_t seed, int draws)
+std::uint32_t generatorStateAfter(std::uint32_t state, int draws)
 {
-    const std::uint32_t saved = randomSeed();
-    setRandomSeed(seed);
+    const std::uint32_t saved = generatorState();
+    setGeneratorState(state);
     for (int i = 0; i < draws; ++i)
         RandomBelow(1);
-    const std::uint32_t result = randomSeed();
-    setRandomSeed(saved);
+    const std::uint32_t result = generatorState();
+    setGeneratorState(saved);
     return result;
 }
 

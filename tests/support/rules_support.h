@@ -21,9 +21,9 @@ void resetPlayers();
 // Every pixel of a surface, row after row.
 std::vector<TColor> pixelsOf(const Surface& surface);
 
-// The generator's state after `draws` more draws from `seed`; the state in
+// The generator's state after `draws` more draws from `state`; the state in
 // force is kept.
-std::uint32_t seedAfter(std::uint32_t seed, int draws);
+std::uint32_t generatorStateAfter(std::uint32_t state, int draws);
 
 // A new battle's field on the 610 x 400 surface, the tanks' rows stored as
 // the click handler stores them.

@@ -239,7 +239,7 @@ void RealWindowTest::init()
 {
     QVERIFY2(session.startGame(), "the game's window was not shown");
     twin = std::make_unique<TForm1>();
-    setRandomSeed(XSession::Seed);
+    setGeneratorState(XSession::Seed);
 }
 
 void RealWindowTest::cleanup()

@@ -75,7 +75,7 @@ private slots:
     {
         QVERIFY2(session.startGame(), "the game's window was not shown");
         TForm1 twin;
-        setRandomSeed(XSession::Seed);
+        setGeneratorState(XSession::Seed);
 
         // The panel's controls, each named from the captions beside it.
         QJsonArray tree = readWhen([](const QJsonArray& nodes) { return !find(nodes, u"Battlefield"_s).isEmpty(); });
