@@ -3,12 +3,11 @@
 // TForm1's game handlers: the window's creation, a new battle, a shot's
 // flight and its outcome. They read the controls, call the game's rules and
 // write captions, colours and visibility.
-#include "game/captions.h"
-
 #include "app/battle_description.h"
 #include "app/int_text.h"
 #include "app/main_window.h"
 #include "game/battlefield.h"
+#include "game/captions.h"
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
 #include "game/shot_outcome.h"
@@ -28,15 +27,6 @@ void TForm1::FormCreate(QObject*)
         Players[n].Color = StartingPlayers[n].Color;
         Players[n].TrailColor = StartingPlayers[n].TrailColor;
     }
-}
-
-QString windCaption(std::int8_t wind)
-{
-    if (wind < 0)
-        return QStringLiteral("← ") + QString::number(-wind);
-    if (wind > 0)
-        return QStringLiteral("→ ") + QString::number(wind);
-    return QStringLiteral("無風");
 }
 
 void TForm1::ImageClick(QObject*)
@@ -89,11 +79,6 @@ void TForm1::Button1Click(QObject* Sender)
             Sleep(10);
         });
     settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
-}
-
-QString winnerBanner(std::uint8_t n)
-{
-    return QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!");
 }
 
 void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)
