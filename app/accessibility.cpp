@@ -4,11 +4,11 @@
 // action and its notice, the banner as an alert, and the battle's report.
 #include "app/accessibility.h"
 
+#include "app/battle_description.h"
 #include "app/int_text.h"
 #include "app/main_window.h"
-#include "game/battle_description.h"
 #include "game/battlefield.h"
-#include "game/handlers.h"
+#include "game/captions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
+// The integer text rule: text to a 32-bit integer, decimal or $ hexadecimal,
+// and integers back to decimal text.
 #include "app/int_text.h"
 
 #include <optional>

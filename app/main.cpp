@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // Start-up: the application, its one window and the event loop.
+#include "app/display_choice.h"
 #include "app/main_window.h"
-#include "app/platform_choice.h"
 
 #include <QApplication>
 

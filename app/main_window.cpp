@@ -5,10 +5,10 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
-#include "app/hold_in_range.h"
+#include "app/battle_description.h"
+#include "app/clamp_to_range.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
-#include "game/battle_description.h"
 #include "game/battlefield.h"
 #include "platform/fixed_window.h"
 #include "platform/pause.h"
@@ -183,32 +183,32 @@ namespace {
 
 // The box is written only when its text changes, which keeps what the user
 // typed (and its cursor) whenever it is already in range.
-void holdInRange(TEdit* box, TScrollBar* bar)
+void clampBox(TEdit* box, TScrollBar* bar)
 {
-    const HeldText held = holdInRange(box->text(), bar->minimum(), bar->maximum());
-    if (held.text != box->text())
-        box->setText(held.text);
-    bar->setPosition(held.position);
+    const ClampedText clamped = clampToRange(box->text(), bar->minimum(), bar->maximum());
+    if (clamped.text != box->text())
+        box->setText(clamped.text);
+    bar->setPosition(clamped.position);
 }
 
 } // namespace
 
 void TForm1::P1VExit(QObject*)
 {
-    holdInRange(P1V, P1Vbar);
+    clampBox(P1V, P1Vbar);
 }
 
 void TForm1::P1tExit(QObject*)
 {
-    holdInRange(P1t, p1tbar);
+    clampBox(P1t, p1tbar);
 }
 
 void TForm1::P2VExit(QObject*)
 {
-    holdInRange(P2v, p2vbar);
+    clampBox(P2v, p2vbar);
 }
 
 void TForm1::P2tExit(QObject*)
 {
-    holdInRange(p2t, p2tbar);
+    clampBox(p2t, p2tbar);
 }

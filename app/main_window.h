@@ -9,6 +9,8 @@
 
 #include "platform/controls.h"
 #include "platform/held_input.h"
+#include "platform/picture.h"
+#include "platform/scroll_bar.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -9,12 +9,6 @@
 
 namespace {
 
-void setPlayers()
-{
-    Players[1] = {59, 0, clBlue, clTeal};
-    Players[2] = {549, 0, clRed, clMaroon};
-}
-
 void BM_PlainFillOfTheSurface(benchmark::State& state)
 {
     Surface surface(610, 400);
@@ -28,8 +22,8 @@ BENCHMARK(BM_PlainFillOfTheSurface);
 
 void BM_NewBattle(benchmark::State& state)
 {
-    setPlayers();
-    setRandomSeed(37230123);
+    Players = StartingPlayers;
+    setGeneratorState(37230123);
     Surface surface(610, 400);
     for (auto _ : state) {
         benchmark::DoNotOptimize(drawWind());

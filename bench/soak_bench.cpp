@@ -9,6 +9,7 @@
 #include "game/new_battle.h"
 #include "platform/error_display.h"
 #include "platform/pause.h"
+#include "rules_support.h"
 
 #include <QApplication>
 
@@ -27,26 +28,13 @@ namespace {
 constexpr int Battles = 1000;
 constexpr int Century = 100;
 
-struct Aim {
-    int speed;
-    int angle;
-};
-
-// The first speed and angle that hit the other tank, trying the angles
-// nearest 45 degrees first; none when the ground shields it everywhere.
-std::optional<Aim> aimAtOpponent(const TForm1& form, int shooter, std::int8_t wind, Surface& scratch)
+// The first speed and angle that hit the other tank; none when the ground
+// shields it everywhere.
+std::optional<AimedShot> aimAtOpponent(const TForm1& form, int shooter, std::int8_t wind)
 {
-    const Surface& picture = form.Image->canvas();
-    const auto fieldHeight = static_cast<std::uint16_t>(form.Image->height());
     const std::uint8_t wanted = shooter == 1 ? Player2Hit : Player1Hit;
-    for (int offset = 0; offset <= 45; ++offset)
-        for (const int angle : {45 - offset, 45 + offset})
-            for (int speed = 50; speed <= 120; ++speed) {
-                int steps = 0;
-                if (trialShot(picture, scratch, shooter, speed, angle, wind, fieldHeight, steps).HitCode == wanted)
-                    return Aim{speed, angle};
-            }
-    return std::nullopt;
+    return searchShots(form.Image->canvas(), shooter, wind, static_cast<std::uint16_t>(form.Image->height()),
+                       [wanted](const AimedShot& shot) { return shot.end.HitCode == wanted; });
 }
 
 std::size_t heapInUse()
@@ -73,7 +61,6 @@ void BM_ThousandBattles(benchmark::State& state)
     const PauseFunction sleep = setPause([](unsigned) {});
     int errors = 0;
     const ErrorBox box = setErrorBox([&errors](const QString&, const QString&) { ++errors; });
-    Surface scratch(form.Image->width(), form.Image->height());
 
     std::array<std::size_t, Battles / Century + 1> heap{};
     std::array<std::size_t, Battles / Century + 1> resident{};
@@ -87,17 +74,18 @@ void BM_ThousandBattles(benchmark::State& state)
             // The wind is the new battle's first draw: learn it, then let
             // the click draw it again.
             const auto seed = std::uint32_t(battle) * 7919u + 1;
-            setRandomSeed(seed);
+            setGeneratorState(seed);
             const std::int8_t wind = drawWind();
-            setRandomSeed(seed);
+            setGeneratorState(seed);
             form.ImageClick(form.Image);
             // The banner comes back when a tank is hit.
             while (!isSetVisible(form.Label7)) {
                 const int shooter = isSetVisible(form.GroupBox1) ? 1 : 2;
                 // A shielded tank: dig at the ground here and there until
                 // the way is clear.
-                const Aim aim = aimAtOpponent(form, shooter, wind, scratch)
-                                    .value_or(Aim{50 + int(shots * 13 % 71), int(shots * 7 % 91)});
+                const AimedShot aim =
+                    aimAtOpponent(form, shooter, wind)
+                        .value_or(AimedShot{50 + int(shots * 13 % 71), int(shots * 7 % 91), {}, 0, false});
                 (shooter == 1 ? form.P1V : form.P2v)->setText(QString::number(aim.speed));
                 (shooter == 1 ? form.P1t : form.p2t)->setText(QString::number(aim.angle));
                 (shooter == 1 ? form.Button1 : form.Button2)->click();

@@ -12,6 +12,7 @@
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
 #include "platform/pause.h"
+#include "rules_support.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -31,34 +32,18 @@ using Microseconds = std::chrono::duration<double, std::micro>;
 constexpr std::uint32_t Seed = 37230123;
 constexpr double StepMicroseconds = 10000;
 
-struct Aim {
-    int speed = 0;
-    int angle = 0;
-    int steps = 0;
-};
-
 // Player 1's longest shot over an empty field that stays on the picture
 // from row 1 down at every step, so that every step draws and repaints a
 // dot; over an empty field it can be fired again and again.
-Aim longestDottedFlight(const TForm1& form, std::int8_t wind)
+AimedShot longestDottedFlight(const TForm1& form, std::int8_t wind)
 {
     const Surface& picture = form.Image->canvas();
-    Aim best;
-    for (int speed = 50; speed <= 120; ++speed)
-        for (int angle = 0; angle <= 90; ++angle) {
-            Surface scratch = picture;
-            int steps = 0;
-            bool onPicture = true;
-            flyShell(scratch, Players[1], horizontalSpeed(speed, angle), verticalSpeed(speed, angle), wind,
-                     static_cast<std::uint16_t>(picture.height()), [&](const FlightStep& step) {
-                         const int x = Players[1].X + step.OffsetX;
-                         const int y = Players[1].Y + step.OffsetY;
-                         onPicture = onPicture && x >= 1 && x < picture.width() && y >= 1 && y < picture.height();
-                         ++steps;
-                     });
-            if (onPicture && steps > best.steps)
-                best = {speed, angle, steps};
-        }
+    AimedShot best{};
+    searchShots(picture, 1, wind, static_cast<std::uint16_t>(picture.height()), [&](const AimedShot& shot) {
+        if (shot.onPicture && shot.steps > best.steps)
+            best = shot;
+        return false;
+    });
     return best;
 }
 
@@ -132,15 +117,15 @@ void BM_FlightInRealWindow(benchmark::State& state)
     while (!form.windowHandle()->isExposed() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // The battle's wind is the first draw from the seed.
-    setRandomSeed(Seed);
+    setGeneratorState(Seed);
     const std::int8_t wind = drawWind();
-    setRandomSeed(Seed);
+    setGeneratorState(Seed);
     form.ImageClick(form.Image);
     // An empty field: the shell meets nothing and the shot repeats exactly.
     Surface& picture = form.Image->canvas();
     picture.setBrushColor(clWhite);
     picture.fillRect(0, 0, picture.width(), picture.height());
-    const Aim aim = longestDottedFlight(form, wind);
+    const AimedShot aim = longestDottedFlight(form, wind);
     form.P1V->setText(QString::number(aim.speed));
     form.P1t->setText(QString::number(aim.angle));
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// Players, the random generator and the window's starting state.
+// The colour rule, the players and the random generator.
 #include "game/battlefield.h"
 
 #include "platform/clock.h"
@@ -10,7 +10,7 @@
 TPlayerTable Players;
 
 namespace {
-std::uint32_t RandSeed = 0;
+std::uint32_t lcgState = 0;
 }
 
 std::uint8_t hitCodeOf(TColor color)
@@ -33,23 +33,29 @@ TPlayerInfo& TPlayerTable::operator[](int player)
     return players_[player - 1];
 }
 
+const TPlayerInfo& TPlayerTable::operator[](int player) const
+{
+    assert(player == 1 || player == 2);
+    return players_[player - 1];
+}
+
 void SeedRandom()
 {
-    RandSeed = utcMillisecondsOfDay();
+    lcgState = utcMillisecondsOfDay();
 }
 
 std::uint32_t RandomBelow(std::uint32_t n)
 {
-    RandSeed = RandSeed * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(RandSeed) * n) >> 32);
+    lcgState = lcgState * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(lcgState) * n) >> 32);
 }
 
-std::uint32_t randomSeed()
+std::uint32_t generatorState()
 {
-    return RandSeed;
+    return lcgState;
 }
 
-void setRandomSeed(std::uint32_t seed)
+void setGeneratorState(std::uint32_t state)
 {
-    RandSeed = seed;
+    lcgState = state;
 }

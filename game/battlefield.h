@@ -33,17 +33,25 @@ struct TPlayerInfo {
 // program start.
 class TPlayerTable {
 public:
+    constexpr TPlayerTable() = default;
+    constexpr TPlayerTable(const TPlayerInfo& player1, const TPlayerInfo& player2) : players_{player1, player2} {}
+
     TPlayerInfo& operator[](int player);
+    const TPlayerInfo& operator[](int player) const;
 
 private:
     TPlayerInfo players_[2]{};
 };
 extern TPlayerTable Players;
 
+// The players as the window's creation sets them up: each tank's column and
+// colours; the rows come with each battle.
+inline constexpr TPlayerTable StartingPlayers{{59, 0, clBlue, clTeal}, {549, 0, clRed, clMaroon}};
+
 // The program's one random generator, a 32-bit linear congruential one.
 void SeedRandom();
 // 0 <= result < n, for n >= 1.
 std::uint32_t RandomBelow(std::uint32_t n);
 // The generator's state, so that a test can replay a sequence.
-std::uint32_t randomSeed();
-void setRandomSeed(std::uint32_t seed);
+std::uint32_t generatorState();
+void setGeneratorState(std::uint32_t state);

@@ -3,12 +3,11 @@
 // TForm1's game handlers: the window's creation, a new battle, a shot's
 // flight and its outcome. They read the controls, call the game's rules and
 // write captions, colours and visibility.
-#include "game/handlers.h"
-
+#include "app/battle_description.h"
 #include "app/int_text.h"
 #include "app/main_window.h"
-#include "game/battle_description.h"
 #include "game/battlefield.h"
+#include "game/captions.h"
 #include "game/new_battle.h"
 #include "game/shot_flight.h"
 #include "game/shot_outcome.h"
@@ -22,21 +21,12 @@ void TForm1::FormCreate(QObject*)
     InBattle = false;
     FieldHeight = static_cast<std::uint16_t>(Image->height());
     SeedRandom();
-    Players[1].X = 59;
-    Players[1].Color = clBlue;
-    Players[1].TrailColor = clTeal;
-    Players[2].X = 549;
-    Players[2].Color = clRed;
-    Players[2].TrailColor = clMaroon;
-}
-
-QString windCaption(std::int8_t wind)
-{
-    if (wind < 0)
-        return QStringLiteral("← ") + QString::number(-wind);
-    if (wind > 0)
-        return QStringLiteral("→ ") + QString::number(wind);
-    return QStringLiteral("無風");
+    // Each player's row stays as it is until a battle sets it.
+    for (const int n : {1, 2}) {
+        Players[n].X = StartingPlayers[n].X;
+        Players[n].Color = StartingPlayers[n].Color;
+        Players[n].TrailColor = StartingPlayers[n].TrailColor;
+    }
 }
 
 void TForm1::ImageClick(QObject*)
@@ -65,7 +55,7 @@ void TForm1::Button1Click(QObject* Sender)
     const int Shooter = Sender == Button1 ? 1 : 2;
     // Firing without the focus leaving a box (an assistive technology's press,
     // a window system that skipped a focus change) must not skip its exit:
-    // both boxes are held in range as leaving them would, before being read.
+    // both boxes are clamped into range as leaving them would, before being read.
     if (Shooter == 1) {
         P1VExit(P1V);
         P1tExit(P1t);
@@ -76,14 +66,9 @@ void TForm1::Button1Click(QObject* Sender)
     const TEdit* speedBox = Shooter == 1 ? P1V : P2v;
     const TEdit* angleBox = Shooter == 1 ? P1t : p2t;
     // Read one by one, so that a bad speed is reported before a bad angle.
-    const int speedForX = textToInt(speedBox->text());
-    const int angleForX = textToInt(angleBox->text());
-    const int speedForY = textToInt(speedBox->text());
-    const int angleForY = textToInt(angleBox->text());
-    double SpeedX = horizontalSpeed(speedForX, angleForX);
-    if (Shooter == 2)
-        SpeedX = -SpeedX;
-    const double SpeedY = verticalSpeed(speedForY, angleForY);
+    const int speed = textToInt(speedBox->text());
+    const int angle = textToInt(angleBox->text());
+    const auto [SpeedX, SpeedY] = launchSpeeds(Shooter, speed, angle);
 
     Surface& canvas = Image->canvas();
     canvas.setPenColor(Players[Shooter].TrailColor);
@@ -94,11 +79,6 @@ void TForm1::Button1Click(QObject* Sender)
             Sleep(10);
         });
     settleShot(end.HitCode, Shooter, end.OffsetX, end.OffsetY);
-}
-
-QString winnerBanner(std::uint8_t n)
-{
-    return QStringLiteral("Player ") + intToText(n) + QStringLiteral(" Win!!");
 }
 
 void TForm1::settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY)

@@ -35,8 +35,8 @@ Fixed quotientToEven(Fixed numerator, Fixed denominator)
 
 // The fastest launch the controls give is 120 pixels per second either way.
 // Anything beyond, or no number at all, can only come from a caller's error;
-// held to it, the flight stays as short and its numbers as small as a legal one.
-double heldLaunchSpeed(double speed)
+// clamped to it, the flight stays as short and its numbers as small as a legal one.
+double clampLaunchSpeed(double speed)
 {
     return std::isnan(speed) ? 0.0 : std::clamp(speed, -120.0, 120.0);
 }
@@ -51,6 +51,12 @@ double horizontalSpeed(int speed, int angle)
 double verticalSpeed(int speed, int angle)
 {
     return static_cast<double>(std::sin(radians(angle)) * speed);
+}
+
+LaunchSpeeds launchSpeeds(int shooter, int speed, int angle)
+{
+    const double speedX = horizontalSpeed(speed, angle);
+    return {shooter == 2 ? -speedX : speedX, verticalSpeed(speed, angle)};
 }
 
 Fixed gravityCount(Fixed flightTime)
@@ -89,8 +95,8 @@ FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, 
                    std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep)
 {
     assert(wind >= -5 && wind <= 5);
-    speedX = heldLaunchSpeed(speedX);
-    speedY = heldLaunchSpeed(speedY);
+    speedX = clampLaunchSpeed(speedX);
+    speedY = clampLaunchSpeed(speedY);
     Fixed FlightTime = 0;
     double ShellX = 0;
     FlightEnd end{NoHit, 0, 0};

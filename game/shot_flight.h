@@ -20,6 +20,14 @@ inline constexpr Fixed TimeStep = 2500; // 0.25 seconds
 double horizontalSpeed(int speed, int angle);
 double verticalSpeed(int speed, int angle);
 
+struct LaunchSpeeds {
+    double SpeedX; // to the right
+    double SpeedY; // upwards
+};
+// The shell's speeds as the shooter (1 or 2) fires it: player 1 fires to the
+// right, player 2 to the left.
+LaunchSpeeds launchSpeeds(int shooter, int speed, int angle);
+
 // (Gravity x t x t) / 2, each operation rounded to the nearest count.
 Fixed gravityCount(Fixed flightTime);
 // speedY x t at extended precision, rounded to the nearest count.
@@ -49,6 +57,6 @@ struct FlightEnd {
 // Flies a shell from (shooter.X, shooter.Y) until it has hit a tank or the
 // ground, or has passed row fieldHeight; a trail dot in the pen colour at
 // every step from row 1 down. afterStep runs once a step has drawn its dot.
-// wind -5..5; a launch speed beyond 120 either way is held to 120.
+// wind -5..5; a launch speed beyond 120 either way is clamped to 120.
 FlightEnd flyShell(Surface& surface, const TPlayerInfo& shooter, double speedX, double speedY, std::int8_t wind,
                    std::uint16_t fieldHeight, const std::function<void(const FlightStep&)>& afterStep = {});

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
+// The clock that seeds the generator: the millisecond of the day in UTC,
+// replaceable by tests.
 #include "platform/clock.h"
 
 #include <chrono>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The window toolkit's control kinds, over Qt widgets, with the behaviour
 // the game relies on: labels that size themselves and take clicks, an edit
-// box that reports leaving it, a scroll bar whose handler may move the
-// position, a picture that keeps its own surface, framed panels.
+// box that reports leaving it, framed panels and the fire buttons' Enter;
+// the picture and the scroll bar have files of their own.
 #pragma once
 
 #include "platform/surface.h"
@@ -13,11 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
-#include <QScrollBar>
 #include <QStringList>
-
-#include <memory>
 
 QColor toQColor(TColor color);
 
@@ -88,73 +84,6 @@ private:
     void focusChildChanged(QObject* focus);
     QMetaObject::Connection focusWatch_;
     bool holdsFocus_ = false;
-};
-
-// The kind of a scroll action.
-enum class TScrollCode {
-    scLineUp,
-    scLineDown,
-    scPageUp,
-    scPageDown,
-    scPosition,
-    scTrack,
-    scTop,
-    scBottom,
-    scEndScroll
-};
-
-// A horizontal scroll bar that reports every scroll action with the new
-// position, already held to the range; the handler may change the position,
-// which the bar then takes. A position set by the program reports nothing.
-class TScrollBar : public QScrollBar {
-    Q_OBJECT
-public:
-    TScrollBar(QWidget* parent, const QRect& bounds, int min, int max, int position, int largeChange);
-
-    int position() const { return value(); }
-    void setPosition(int position) { setValue(position); }
-
-signals:
-    void scrolled(TScrollCode code, int& position);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
-    void report(TScrollCode code);
-    void onAction(int action);
-
-    int wheelTurn_ = 0;
-};
-
-// The battlefield picture: shows its surface unscaled from its top-left
-// corner, or the window's background until the surface exists.
-class TImage : public QWidget {
-    Q_OBJECT
-public:
-    TImage(QWidget* parent, const QRect& bounds);
-
-    // The drawing surface, created at its first use with the picture's size.
-    Surface& canvas();
-    bool hasCanvas() const { return surface_ != nullptr; }
-    // Brings the screen up to date with the surface before returning.
-    void repaintNow();
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::unique_ptr<Surface> surface_;
-    QRegion stale_;
-    ClickRecognizer click_;
 };
 
 // A group box whose title is drawn in its font colour over an etched frame.

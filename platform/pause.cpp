@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
+// The flight's pause: a sleep that ends on time, replaceable by tests.
 #include "platform/pause.h"
 
 #include <chrono>

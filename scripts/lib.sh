@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Skyballer developers
 # SPDX-License-Identifier: MIT
-# Sourced by play and test: where the checkout is, the Debian packages each
-# needs, installing the missing ones, and configuring plus building.
+# Sourced by the scripts: where the checkout is, the Debian packages each
+# needs, installing the missing ones, and configuring plus building each
+# build folder, always the same way whichever script makes it.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -11,6 +12,8 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ip
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
 test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
+# The format test holds every C++ file to .clang-format.
+test_packages+=(clang-format)
 # The package test builds the .deb (dpkg-shlibdeps from dpkg-dev) and checks
 # it with lintian, appstream, desktop-file-utils, groff, man and file.
 test_packages+=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db file)
@@ -57,4 +60,27 @@ build() {
     shift
     cmake -S "$root" -B "$dir" -G Ninja "$@"
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# Tests run with assert on: RelWithDebInfo's flags without -DNDEBUG.
+assert_on=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g")
+
+# build_release: the game alone, optimised, in build/release.
+build_release() {
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+}
+
+# build_test: the game with its tests, fuzz targets and benchmarks, assert
+# on, in build/test. The monkey is built here (scripts/monkey plays it) but
+# plays its fixed seeds in the sanitized build only, where any report counts.
+build_test() {
+    build build/test "${assert_on[@]}" -DBUILD_TESTING=ON -DSKYBALLER_MONKEY=OFF
+}
+
+# build_asan: the game and its tests under AddressSanitizer and UBSan, in
+# build/asan: any report ends the process that made it with a failure.
+build_asan() {
+    local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    build build/asan "${assert_on[@]}" -DBUILD_TESTING=ON -DSKYBALLER_BENCHMARKS=OFF -DSKYBALLER_CLANGXX=OFF \
+        "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 }

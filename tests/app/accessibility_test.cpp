@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, start);
         TForm1 form;
         // The seed of a battle with a wind of +5.
-        setRandomSeed(1298181734u);
+        setGeneratorState(1298181734u);
         prepareBattle(form, scene);
         InstantPause pause;
         if (fire)
@@ -272,11 +272,11 @@ private slots:
         QVERIFY(!form.Label7->isVisible());
         QVERIFY(description(form.Image).startsWith(QStringLiteral("New battle.")));
 
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         const auto picture = pixelsOf(form.Image->canvas());
         const QString wind = form.Label4->caption();
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(randomSeed(), seed);
+        QCOMPARE(generatorState(), seed);
         QVERIFY(pixelsOf(form.Image->canvas()) == picture);
         QCOMPARE(form.Label4->caption(), wind);
     }

@@ -6,7 +6,6 @@
 #include "test_support.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Qt::Alignment)
@@ -125,10 +124,8 @@ private slots:
 
         if (auto* label = qobject_cast<TLabel*>(control)) {
             QCOMPARE(label->caption(), caption);
-            // A label sizes itself to its caption, keeping its left edge, or
-            // its right edge when right-aligned.
-            const QFontMetrics metrics(font);
-            QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
+            // Where the layout puts it: its left edge, or its right edge when
+            // right-aligned; its size follows its caption (controls_test).
             if (label->alignment() & Qt::AlignRight)
                 QCOMPARE(label->geometry().right(), bounds.right());
             else

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // Each player's speed and angle live as a box's text and a bar's position:
-// leaving a box holds it in range and moves the bar; every scroll action
+// leaving a box clamps it into range and moves the bar; every scroll action
 // rewrites the box; a text that is not an integer brings up the error box.
 #include "test_support.h"
 
@@ -55,7 +55,7 @@ class SpeedAngleTest : public QObject {
 private slots:
     void init() { resetPlayers(); }
 
-    void leavingABoxHoldsItInRange_data()
+    void leavingABoxClampsItIntoRange_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -105,7 +105,7 @@ private slots:
                                        << "90"
                                        << "90" << 90;
     }
-    void leavingABoxHoldsItInRange()
+    void leavingABoxClampsItIntoRange()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
@@ -344,7 +344,7 @@ private slots:
         int events = 0;
         connect(shown.form.P1Vbar, &TScrollBar::scrolled, this, [&] { ++events; });
         shown.form.P1Vbar->setPosition(99);
-        shown.form.P1Vbar->setPosition(500); // held to the range without error
+        shown.form.P1Vbar->setPosition(500); // clamped to the range without error
         QCOMPARE(events, 0);
         QCOMPARE(shown.form.P1Vbar->position(), 120);
         QCOMPARE(shown.form.P1V->text(), QStringLiteral("70"));

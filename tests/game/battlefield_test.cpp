@@ -1,58 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// The generator, the colour rule and the window's state right after creation.
+// The generator and the colour rule.
 #include "game/battlefield.h"
-#include "platform/clock.h"
-#include "test_support.h"
+#include "rules_support.h"
+
+#include <QTest>
 
 class BattlefieldTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { resetPlayers(); }
-
-    void stateRightAfterFormCreate()
-    {
-        const std::uint32_t before = utcMillisecondsOfDay();
-        TForm1 form;
-        const std::uint32_t after = utcMillisecondsOfDay();
-        QCOMPARE(TForm1State::inBattle(form), false);
-        QCOMPARE(TForm1State::fieldHeight(form), std::uint16_t(400));
-        QCOMPARE(TForm1State::wind(form), std::int8_t(0));
-        QVERIFY(!form.Image->hasCanvas());
-        const auto compare = [](const TPlayerInfo& p, std::uint16_t x, TColor color, TColor trail) {
-            QCOMPARE(p.X, x);
-            QCOMPARE(p.Y, std::uint16_t(0));
-            QCOMPARE(p.Color, color);
-            QCOMPARE(p.TrailColor, trail);
-        };
-        compare(Players[1], 59, 0x00FF0000, 0x00808000);
-        compare(Players[2], 549, 0x000000FF, 0x00000080);
-        // Seeded from the clock's milliseconds since midnight, UTC.
-        if (after >= before)
-            QVERIFY(randomSeed() >= before && randomSeed() <= after);
-    }
-
-    // An error raised while the window is created is shown in the box; the
-    // steps before it stay done, those after it are not run, and the window
-    // still opens.
-    void errorInFormCreateIsShownAndTheWindowStillOpens()
-    {
-        ErrorCapture errors;
-        struct BrokenClock {
-            ClockFunction previous =
-                setClock([]() -> std::uint32_t { throw Exception(QStringLiteral("the clock cannot be read")); });
-            ~BrokenClock() { setClock(previous); }
-        } brokenClock;
-        TForm1 form;
-        QCOMPARE(errors.captions, QStringList{QStringLiteral("Skyballer")});
-        QCOMPARE(errors.texts, QStringList{QStringLiteral("the clock cannot be read.")});
-        QCOMPARE(TForm1State::fieldHeight(form), std::uint16_t(400));
-        QCOMPARE(Players[1].X, std::uint16_t(0));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.Label8->caption(), QStringLiteral("click here."));
-    }
 
     void randomBelowFollowsTheSequenceOfTheSeed_data()
     {
@@ -79,14 +37,14 @@ private slots:
         QFETCH(quint32, n);
         QFETCH(quint32, draw);
         QFETCH(quint32, nextSeed);
-        setRandomSeed(seed);
+        setGeneratorState(seed);
         QCOMPARE(RandomBelow(n), draw);
-        QCOMPARE(randomSeed(), nextSeed);
+        QCOMPARE(generatorState(), nextSeed);
     }
 
     void randomBelowNeverReturnsN()
     {
-        setRandomSeed(12345);
+        setGeneratorState(12345);
         for (std::uint32_t n : {1u, 2u, 11u, 37u, 100u})
             for (int i = 0; i < 20000; ++i)
                 QVERIFY(RandomBelow(n) < n);
@@ -114,5 +72,5 @@ private slots:
     }
 };
 
-SKYBALLER_TEST_MAIN(BattlefieldTest)
+QTEST_APPLESS_MAIN(BattlefieldTest)
 #include "battlefield_test.moc"

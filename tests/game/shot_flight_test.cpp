@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // A shell's flight: the worked numbers of its fixed-point and double
-// arithmetic, what it hands on for each kind of end, and the fire button.
+// arithmetic, and what it hands on for each kind of end.
 #include "game/shot_flight.h"
-#include "test_support.h"
+#include "rules_support.h"
 
 #include <QTest>
 
@@ -23,12 +23,10 @@ struct Flight {
 
 Flight fly(Surface& surface, int player, int startY, int speed, int angle, int wind = 0)
 {
-    const TPlayerInfo shooter{std::uint16_t(player == 1 ? 59 : 549), std::uint16_t(startY), 0, 0};
-    double speedX = horizontalSpeed(speed, angle);
-    if (player == 2)
-        speedX = -speedX;
+    const TPlayerInfo shooter{StartingPlayers[player].X, std::uint16_t(startY), 0, 0};
+    const auto [speedX, speedY] = launchSpeeds(player, speed, angle);
     Flight flight;
-    flight.end = flyShell(surface, shooter, speedX, verticalSpeed(speed, angle), std::int8_t(wind), H,
+    flight.end = flyShell(surface, shooter, speedX, speedY, std::int8_t(wind), H,
                           [&](const FlightStep& step) { flight.steps.push_back(step); });
     return flight;
 }
@@ -183,12 +181,12 @@ private slots:
 
     // Speeds no control can give fly as the nearest the controls can, so a
     // flight is never longer, nor its offsets larger, than a legal one.
-    void launchSpeedsBeyondTheControlsAreHeld_data()
+    void launchSpeedsBeyondTheControlsAreClamped_data()
     {
         QTest::addColumn<double>("speedX");
         QTest::addColumn<double>("speedY");
-        QTest::addColumn<double>("heldX");
-        QTest::addColumn<double>("heldY");
+        QTest::addColumn<double>("clampedX");
+        QTest::addColumn<double>("clampedY");
         const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("straight up at 700") << 0.0 << 700.0 << 0.0 << 120.0;
         QTest::newRow("down at 700") << 0.0 << -700.0 << 0.0 << -120.0;
@@ -197,12 +195,12 @@ private slots:
         QTest::newRow("infinitely fast upwards") << 1.0 << inf << 1.0 << 120.0;
         QTest::newRow("no number") << std::nan("") << std::nan("") << 0.0 << 0.0;
     }
-    void launchSpeedsBeyondTheControlsAreHeld()
+    void launchSpeedsBeyondTheControlsAreClamped()
     {
         QFETCH(double, speedX);
         QFETCH(double, speedY);
-        QFETCH(double, heldX);
-        QFETCH(double, heldY);
+        QFETCH(double, clampedX);
+        QFETCH(double, clampedY);
         const TPlayerInfo shooter{59, 78, 0, 0};
         auto flyWith = [&](double x, double y, QList<QPoint>& offsets) {
             Surface surface = field();
@@ -211,10 +209,10 @@ private slots:
             });
             return std::tuple(end.HitCode, end.OffsetX, end.OffsetY, pixelsOf(surface));
         };
-        QList<QPoint> offsets, heldOffsets;
+        QList<QPoint> offsets, clampedOffsets;
         const auto flown = flyWith(speedX, speedY, offsets);
-        QVERIFY(flown == flyWith(heldX, heldY, heldOffsets));
-        QCOMPARE(offsets, heldOffsets);
+        QVERIFY(flown == flyWith(clampedX, clampedY, clampedOffsets));
+        QCOMPARE(offsets, clampedOffsets);
         QVERIFY(offsets.size() <= 108);
     }
 
@@ -253,7 +251,7 @@ private slots:
 
     // What the flight hands on, for a scene drawn by hand around a shot of
     // speed 50 at angle 0 from row 200, whose steps 2 and 3 read (84, 201)
-    // and (97, 203) for player 1, and (514, 201) and (511, 203) for player 2.
+    // and (97, 203) for player 1, and (524, 201) and (511, 203) for player 2.
     void handOver_data()
     {
         QTest::addColumn<QString>("scene");
@@ -279,18 +277,16 @@ private slots:
         QFETCH(int, offsetX);
         QFETCH(int, offsetY);
         QFETCH(int, steps);
-        Surface surface = field();
+        Surface surface(W, H);
+        drawShotScene(surface, scene == "red at step 3"       ? ShotScene::Red
+                               : scene == "blue at step 3"    ? ShotScene::Blue
+                               : scene == "lime from row 203" ? ShotScene::Ground
+                                                              : ShotScene::Nothing);
         auto paint = [&](TColor color, int left, int top, int right, int bottom) {
             surface.setBrushColor(color);
             surface.fillRect(left, top, right, bottom);
         };
-        if (scene == "red at step 3")
-            paint(clRed, 90, 195, 105, 215);
-        else if (scene == "blue at step 3")
-            paint(clBlue, 505, 195, 515, 215);
-        else if (scene == "lime from row 203")
-            paint(clLime, 0, 203, W, H);
-        else if (scene.startsWith("lime from row 201"))
+        if (scene.startsWith("lime from row 201"))
             paint(clLime, 0, 201, W, H);
         if (scene.endsWith("crater at step 2")) {
             surface.setPenColor(clWhite);
@@ -373,5 +369,5 @@ private slots:
     }
 };
 
-SKYBALLER_TEST_MAIN(ShotFlightTest)
+QTEST_APPLESS_MAIN(ShotFlightTest)
 #include "shot_flight_test.moc"

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -14,31 +15,18 @@ namespace {
 constexpr int W = 610;
 constexpr int H = 400;
 
-// Scenes drawn by hand around a shot of speed 50 at angle 0 from row 200,
-// whose step 3 reads (97, 203) for player 1 and (511, 203) for player 2.
-void drawScene(Surface& surface, const QString& scene)
+ShotScene sceneNamed(const QString& scene)
 {
-    surface.setBrushColor(clWhite);
-    surface.fillRect(0, 0, W, H);
-    if (scene == "red on the way") {
-        surface.setBrushColor(clRed);
-        surface.fillRect(90, 195, 105, 215);
-        surface.fillRect(505, 195, 515, 215);
-    } else if (scene == "blue on the way") {
-        surface.setBrushColor(clBlue);
-        surface.fillRect(505, 195, 515, 215);
-    } else if (scene == "ground on the way") {
-        surface.setBrushColor(clLime);
-        surface.fillRect(0, 203, W, H);
-    }
+    return scene == "red on the way"      ? ShotScene::Red
+           : scene == "blue on the way"   ? ShotScene::Blue
+           : scene == "ground on the way" ? ShotScene::Ground
+                                          : ShotScene::Nothing;
 }
 
-// A battle in progress with both tanks' reference rows at 200, no wind,
-// speed 50 and angle 0 in both panels, and the scene instead of a landscape.
+// The shot test battle, the scene instead of a landscape.
 void prepareBattle(TForm1& form, const QString& scene)
 {
-    startShotTestBattle(form);
-    drawScene(form.Image->canvas(), scene);
+    startShotTestBattle(form, sceneNamed(scene));
 }
 
 QPushButton* fireButton(TForm1& form, int shooter)
@@ -50,32 +38,61 @@ QPushButton* fireButton(TForm1& form, int shooter)
     return shooter == 1 ? form.Button1 : form.Button2;
 }
 
-// The expected picture: the scene, the flight's dots, then the outcome.
-Surface expectedPicture(const QString& scene, int shooter, int hitCode, std::uint32_t seed)
+// The picture after the shot against the scene, at the pixels that decide
+// it. Steps 0 to 3 read (59, 200), (71, 200), (84, 201), (97, 203) for
+// player 1 and the mirror columns for player 2; each step leaves a 2 x 2
+// dot in the trail colour whose lower right pixel it read. Whatever else
+// changed is the outcome's: explosion lines in the trail colour within 50
+// pixels of the hit tank's centre, or the white crater around the last read.
+void verifyPicture(const Surface& shown, const QString& scene, int shooter, int hitCode)
 {
-    Surface expected(W, H);
-    drawScene(expected, scene);
-    expected.setPenColor(Players[shooter].TrailColor);
-    const double speedX = shooter == 1 ? 50.0 : -50.0;
-    const FlightEnd end = flyShell(expected, Players[shooter], speedX, 0.0, 0, H);
-    if (hitCode == 1 || hitCode == 2) {
-        // Twenty lines from the hit tank's centre; of each pair of draws the
-        // first goes to the row, the second to the column.
-        const TPlayerInfo& hit = Players[hitCode == 1 ? 2 : 1];
-        setRandomSeed(seed);
-        for (int line = 0; line < 20; ++line) {
-            const int r1 = int(RandomBelow(100));
-            const int r2 = int(RandomBelow(100));
-            expected.moveTo(hit.X, hit.Y + 11);
-            expected.lineTo(hit.X + r2 - 50, hit.Y + r1 - 50);
+    Surface before(W, H);
+    drawShotScene(before, sceneNamed(scene));
+    const TColor trail = Players[shooter].TrailColor;
+    const int x0 = shooter == 1 ? 59 : 549;
+    const int sign = shooter == 1 ? 1 : -1;
+    const QPoint reads[] = {{x0, 200}, {x0 + 12 * sign, 200}, {x0 + 25 * sign, 201}, {x0 + 38 * sign, 203}};
+    QSet<QPoint> dots;
+    for (const QPoint& read : reads)
+        dots.unite({read, read - QPoint(1, 0), read - QPoint(0, 1), read - QPoint(1, 1)});
+    const QPoint last = reads[3];
+    const QRect crater(last - QPoint(5, 5), last + QPoint(4, 4));
+    const QPoint centre = hitCode == 1 ? QPoint(549, 211) : QPoint(59, 211);
+    const QRect reach(centre.x() - 50, 200 - 50, 100, 100);
+    int explosion = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const TColor pixel = shown.pixel(x, y);
+            if (hitCode == 3 && crater.contains(x, y) && pixel == clWhite)
+                continue;
+            if (dots.contains({x, y}) || (hitCode == 0 && pixel != before.pixel(x, y))) {
+                QCOMPARE(pixel, trail);
+            } else if ((hitCode == 1 || hitCode == 2) && pixel != before.pixel(x, y)) {
+                QVERIFY(reach.contains(x, y));
+                QCOMPARE(pixel, trail);
+                ++explosion;
+            } else {
+                QCOMPARE(pixel, before.pixel(x, y));
+            }
         }
+    if (hitCode == 1 || hitCode == 2) {
+        QCOMPARE(shown.pixel(centre.x(), centre.y()), trail);
+        // Twenty lines, most of them long.
+        QVERIFY(explosion >= 100);
+        // From seed 4242 the 13th and 14th draws below 100 are 61 and 28
+        // (worked out apart from the game's code): the row's draw first, the
+        // seventh line runs level to 22 pixels left of the centre, its end
+        // pixel left unpainted.
+        for (int x = centre.x() - 21; x <= centre.x(); ++x)
+            QCOMPARE(shown.pixel(x, centre.y()), trail);
+        QCOMPARE(shown.pixel(centre.x() - 22, centre.y()), clWhite);
     } else if (hitCode == 3) {
-        const int x = Players[shooter].X + end.OffsetX, y = Players[shooter].Y + end.OffsetY;
-        expected.setPenColor(clWhite);
-        expected.setBrushColor(clWhite);
-        expected.ellipse(x - 5, y - 5, x + 5, y + 5);
+        // Lime before the shot: the crater's middle and rim are white, its surroundings lime.
+        for (const QPoint& white : {last + QPoint(0, 3), last + QPoint(-4, 0), last + QPoint(4, 0)})
+            QCOMPARE(shown.pixel(white.x(), white.y()), clWhite);
+        for (const QPoint& lime : {last + QPoint(0, 6), last + QPoint(-6, 2), last + QPoint(6, 2)})
+            QCOMPARE(shown.pixel(lime.x(), lime.y()), clLime);
     }
-    return expected;
 }
 
 } // namespace
@@ -112,16 +129,16 @@ private slots:
         ErrorCapture errors;
         QPushButton* button = fireButton(form, shooter);
         const std::uint32_t seed = 4242;
-        setRandomSeed(seed);
+        setGeneratorState(seed);
 
         button->click();
 
-        const std::uint32_t seedAfterShot = randomSeed();
+        const std::uint32_t seedAfterShot = generatorState();
         QVERIFY(errors.texts.isEmpty());
-        QVERIFY(pixelsOf(form.Image->canvas()) == pixelsOf(expectedPicture(scene, shooter, hitCode, seed)));
+        verifyPicture(form.Image->canvas(), scene, shooter, hitCode);
         const bool tankHit = winner != 0;
         QCOMPARE(TForm1State::inBattle(form), !tankHit);
-        QCOMPARE(seedAfterShot, seedAfter(seed, tankHit ? 40 : 0));
+        QCOMPARE(seedAfterShot, generatorStateAfter(seed, tankHit ? 40 : 0));
         QCOMPARE(form.Label7->isVisible(), tankHit);
         QCOMPARE(form.Label8->isVisible(), tankHit);
         QCOMPARE(form.Label10->caption(), QString(winner == 1 ? "1" : "0"));
@@ -220,14 +237,14 @@ private slots:
         InstantPause pause;
         ErrorCapture errors;
         form.P1V->setText(QStringLiteral("abc"));
-        const std::uint32_t seed = randomSeed();
+        const std::uint32_t seed = generatorState();
         form.Button1Click(form.Button1);
         form.Button1Click(form.Button2);
         QCOMPARE(pause.count, 0);
         QVERIFY(errors.texts.isEmpty());
         QVERIFY(!form.Image->hasCanvas());
         QVERIFY(form.GroupBox1->isHidden() && form.GroupBox2->isHidden());
-        QCOMPARE(randomSeed(), seed);
+        QCOMPARE(generatorState(), seed);
     }
 
     void fireButtonIsIdleAfterATankHitUntilTheNextBattle()
@@ -321,14 +338,14 @@ private slots:
 
     // Ways to fire while a speed of 700 still sits in the box that holds the
     // keyboard, its exit never having run: the shot must still fly at 120.
-    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped_data()
+    void firingClampsTheSpeedIntoRangeWhenItsExitWasSkipped_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("click while another window is active") << "other window";
         QTest::newRow("assistive technology's press") << "accessible press";
         QTest::newRow("click while the box's context menu is open") << "context menu";
     }
-    void firingHoldsTheSpeedInRangeWhenItsExitWasSkipped()
+    void firingClampsTheSpeedIntoRangeWhenItsExitWasSkipped()
     {
         QFETCH(QString, how);
         TForm1 form;

@@ -64,12 +64,18 @@ def ground_rows(corners):
 
 
 def main():
+    # REUSE-IgnoreStart
+    print("// SPDX-FileCopyrightText: 2026 The Skyballer developers")
+    print("// SPDX-License-Identifier: MIT")
+    # REUSE-IgnoreEnd
     print("// Written by terrain_golden.py: the ground row (topmost lime pixel) of")
     print("// every column and both tanks' Y after a new battle from these states.")
     print("#pragma once\n")
     print("#include <array>\n#include <cstdint>\n")
     print("struct GoldenTerrain {\n    const char* name;\n    std::uint32_t seed;")
     print("    int tank1Y;\n    int tank2Y;\n    std::array<short, 610> groundRow;\n};\n")
+    # The formatter leaves the table as written: twenty rows to a line.
+    print("// clang-format off")
     print("inline const GoldenTerrain goldenTerrains[] = {")
     for seed, name in STATES.items():
         corners, y1, y2 = battle(seed)
@@ -79,6 +85,7 @@ def main():
             print("        " + ", ".join(map(str, rows[i:i + 20])) + ",")
         print("    }},")
     print("};")
+    print("// clang-format on")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <deque>
@@ -442,18 +443,21 @@ private slots:
     void changedHookCoversEveryPaintedPixel()
     {
         Surface surface(W, H);
-        QRegion reported;
-        surface.setChangedHook([&](int l, int t, int r, int b) { reported += QRect(l, t, r - l, b - t); });
+        QList<QRect> reported;
+        surface.setChangedHook([&](int l, int t, int r, int b) { reported.append(QRect(l, t, r - l, b - t)); });
+        auto isReported = [&](int x, int y) {
+            return std::any_of(reported.begin(), reported.end(), [&](const QRect& box) { return box.contains(x, y); });
+        };
         std::vector<TColor> before(W * H, White);
         auto check = [&](const char* what) {
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     const TColor now = surface.pixel(x, y);
                     if (now != before[y * W + x])
-                        QVERIFY2(reported.contains(QPoint(x, y)), what);
+                        QVERIFY2(isReported(x, y), what);
                     before[y * W + x] = now;
                 }
-            reported = QRegion();
+            reported.clear();
         };
         surface.setPenColor(Ink);
         surface.setBrushColor(Ink);

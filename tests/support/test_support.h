@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// Seams the tests use: the window's game state, a captured error box and a
-// pause that does not sleep.
+// What the window's tests share beside the rules' support: the window's game
+// state, a captured error box, a pause that does not sleep, the battle for a
+// shot test and the application as the game sets it up.
 #pragma once
 
 #include "app/main_window.h"
 #include "game/battlefield.h"
 #include "platform/error_display.h"
 #include "platform/pause.h"
+#include "rules_support.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,7 +17,6 @@
 #include <QTest>
 
 #include <cstdint>
-#include <vector>
 
 // The one door to TForm1's private game state.
 struct TForm1State {
@@ -67,13 +68,6 @@ private:
     PauseFunction previous_;
 };
 
-// The player table as at program start, so that no test depends on what an
-// earlier one left there.
-inline void resetPlayers()
-{
-    Players = TPlayerTable{};
-}
-
 // A battle in progress on the shown window with both tanks' reference rows
 // at 200, no wind, and speed 50 and angle 0 in both panels; the caller then
 // paints the scene the shot is to meet.
@@ -90,6 +84,13 @@ inline void startShotTestBattle(TForm1& form)
         box->setText(QStringLiteral("0"));
 }
 
+// The shot test battle with the scene instead of a landscape.
+inline void startShotTestBattle(TForm1& form, ShotScene scene)
+{
+    startShotTestBattle(form);
+    drawShotScene(form.Image->canvas(), scene);
+}
+
 // Queues a press of the main button on the window as the window system does,
 // given at that input time; it is handled once the event loop turns.
 inline void postPress(QWidget& window, QPoint at, ulong given)
@@ -99,30 +100,6 @@ inline void postPress(QWidget& window, QPoint at, ulong given)
                                   Qt::NoModifier);
     press->setTimestamp(given);
     QCoreApplication::postEvent(window.windowHandle(), press);
-}
-
-// Every pixel of a surface, row after row.
-inline std::vector<TColor> pixelsOf(const Surface& surface)
-{
-    std::vector<TColor> pixels;
-    pixels.reserve(std::size_t(surface.width()) * surface.height());
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            pixels.push_back(surface.pixel(x, y));
-    return pixels;
-}
-
-// The generator's state after `draws` more draws from `seed`; the state in
-// force is kept.
-inline std::uint32_t seedAfter(std::uint32_t seed, int draws)
-{
-    const std::uint32_t saved = randomSeed();
-    setRandomSeed(seed);
-    for (int i = 0; i < draws; ++i)
-        RandomBelow(1);
-    const std::uint32_t result = randomSeed();
-    setRandomSeed(saved);
-    return result;
 }
 
 // A test program's main: the application as the game sets it up.

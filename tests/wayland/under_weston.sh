@@ -4,17 +4,8 @@
 # Runs a command as the client of a headless Wayland compositor of its own:
 # weston drawing with pixman (so its screenshooter sees real pixels) in a
 # private runtime folder, both gone when the command ends.
-# usage: under_weston.sh QT-PLUGIN-FOLDER COMMAND...
+# usage: under_weston.sh COMMAND...
 set -eu
-plugins=$1
-shift
-
-if ! command -v weston >/dev/null || ! command -v weston-screenshooter >/dev/null ||
-    [ -z "$(ls "$plugins"/platforms/libqwayland-*.so 2>/dev/null)" ]; then
-    echo "Wayland test: needs weston and Qt's Wayland plugin (packages weston, qt6-wayland)"
-    [ "${CI:-}" = true ] && exit 1
-    exit 77
-fi
 
 runtime=$(mktemp -d)
 weston=

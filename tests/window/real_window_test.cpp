@@ -147,20 +147,13 @@ QList<Shot> allShots(const TForm1& twin)
 {
     const int shooter = visibleShooter(twin);
     const TPlayerInfo& tank = Players[shooter];
-    const Surface& picture = twin.Image->canvas();
-    Surface scratch = picture;
     QList<Shot> shots;
-    for (int speed = 50; speed <= 120; ++speed)
-        for (int angle = 0; angle <= 90; ++angle) {
-            scratch = picture;
-            scratch.setPenColor(tank.TrailColor);
-            const double speedX = horizontalSpeed(speed, angle);
-            int steps = 0;
-            const FlightEnd end =
-                flyShell(scratch, tank, shooter == 1 ? speedX : -speedX, verticalSpeed(speed, angle),
-                         TForm1State::wind(twin), TForm1State::fieldHeight(twin), [&](const FlightStep&) { ++steps; });
-            shots.append({speed, angle, end, steps, QPoint(tank.X + end.OffsetX, tank.Y + end.OffsetY)});
-        }
+    searchShots(twin.Image->canvas(), shooter, TForm1State::wind(twin), TForm1State::fieldHeight(twin),
+                [&](const AimedShot& shot) {
+                    shots.append({shot.speed, shot.angle, shot.end, shot.steps,
+                                  QPoint(tank.X + shot.end.OffsetX, tank.Y + shot.end.OffsetY)});
+                    return false;
+                });
     return shots;
 }
 
@@ -246,7 +239,7 @@ void RealWindowTest::init()
 {
     QVERIFY2(session.startGame(), "the game's window was not shown");
     twin = std::make_unique<TForm1>();
-    setRandomSeed(XSession::Seed);
+    setGeneratorState(XSession::Seed);
 }
 
 void RealWindowTest::cleanup()
@@ -395,7 +388,7 @@ void RealWindowTest::errorBoxThenGameGoesOn()
 
 // The box opens as a click moves from a bad angle into the speed box. With
 // no window manager to hand the keyboard back, the speed box must still be
-// held in range when the focus leaves it afterwards.
+// clamped into range when the focus leaves it afterwards.
 void RealWindowTest::speedBoxExitsAfterTheErrorBox()
 {
     VERIFY_NO_MISMATCH(twinMismatch(startBattle()));

@@ -11,11 +11,9 @@
 #include "test_support.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -26,22 +24,6 @@ namespace {
 
 constexpr int ReadTimeoutMs = 15000;
 const QString Reader = QStringLiteral(SKYBALLER_ATSPI_READER);
-
-// What is missing to read the game over AT-SPI, or an empty text.
-QString missingTools()
-{
-    QStringList missing;
-    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
-        missing << u"dbus"_s;
-    if (!QFileInfo(u"/usr/libexec/at-spi-bus-launcher"_s).isExecutable())
-        missing << u"at-spi2-core"_s;
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s, u"import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"_s});
-    if (!python.waitForFinished(ReadTimeoutMs) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        missing << u"python3-gi and gir1.2-atspi-2.0"_s;
-    return missing.join(u", "_s);
-}
 
 QString description(const QWidget* control)
 {
@@ -56,13 +38,6 @@ class ScreenReaderTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString missing = missingTools();
-        if (!missing.isEmpty()) {
-            const QByteArray message = "reading the game over AT-SPI needs " + missing.toUtf8();
-            if (qEnvironmentVariable("CI") == u"true"_s)
-                QFAIL(message.constData());
-            QSKIP(message.constData());
-        }
         QVERIFY2(!qEnvironmentVariable("SKYBALLER").isEmpty(), "SKYBALLER names the game executable");
         QVERIFY2(session.startServer(), "Xvfb did not start");
         QVERIFY2(bus.start(), "the session bus or the accessibility bus did not start");
@@ -75,7 +50,7 @@ private slots:
     {
         QVERIFY2(session.startGame(), "the game's window was not shown");
         TForm1 twin;
-        setRandomSeed(XSession::Seed);
+        setGeneratorState(XSession::Seed);
 
         // The panel's controls, each named from the captions beside it.
         QJsonArray tree = readWhen([](const QJsonArray& nodes) { return !find(nodes, u"Battlefield"_s).isEmpty(); });

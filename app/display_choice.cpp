@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Choosing Qt's platform before it starts, and turning its failure to start
 // on any into the game's hint.
-#include "app/platform_choice.h"
+#include "app/display_choice.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // The battle in words: the last shot, the turn, the wind and the tanks.
-#include "game/battle_description.h"
+#include "app/battle_description.h"
 
-#include "game/handlers.h"
+#include "game/captions.h"
 
 #include <QStringList>
 

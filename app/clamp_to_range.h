@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-struct HeldText {
+struct ClampedText {
     QString text;          // the box's text afterwards
     std::int32_t position; // where its bar goes
 };
@@ -16,4 +16,4 @@ struct HeldText {
 // upper bound first; a text already in range stays exactly as typed.
 // Throws EConvertError, before anything changes, when the text is not an
 // integer.
-HeldText holdInRange(const QString& text, std::int32_t minimum, std::int32_t maximum);
+ClampedText clampToRange(const QString& text, std::int32_t minimum, std::int32_t maximum);

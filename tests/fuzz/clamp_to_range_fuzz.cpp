@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// Leaves random texts through holdInRange, the rule behind the speed and
+// Leaves random texts through clampToRange, the rule behind the speed and
 // angle boxes' Exit handlers, and checks the text and bar position it gives
 // against a reading of that rule of its own: upper bound first, each test
 // reading the text afresh, a text in range kept as typed.
-#include "app/hold_in_range.h"
+#include "app/clamp_to_range.h"
 #include "app/int_text.h"
 #include "fuzz_text.h"
 
@@ -66,12 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> expected = expectedText(typed, range);
     const QString in = u" in %1..%2"_s.arg(range.minimum).arg(range.maximum);
     try {
-        const HeldText held = holdInRange(typed, range.minimum, range.maximum);
+        const ClampedText clamped = clampToRange(typed, range.minimum, range.maximum);
         if (!expected)
-            mismatch(typed, u"held as \"%1\"%2, expected a rejection"_s.arg(held.text, in));
-        if (held.text != *expected || held.position != *referenceInt(*expected))
-            mismatch(typed,
-                     u"held as \"%1\" at %2%3, expected \"%4\""_s.arg(held.text).arg(held.position).arg(in, *expected));
+            mismatch(typed, u"clamped to \"%1\"%2, expected a rejection"_s.arg(clamped.text, in));
+        if (clamped.text != *expected || clamped.position != *referenceInt(*expected))
+            mismatch(typed, u"clamped to \"%1\" at %2%3, expected \"%4\""_s.arg(clamped.text)
+                                .arg(clamped.position)
+                                .arg(in, *expected));
     } catch (const EConvertError& error) {
         if (expected)
             mismatch(typed, u"rejected%1, expected \"%2\""_s.arg(in, *expected));

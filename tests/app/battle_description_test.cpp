@@ -3,7 +3,7 @@
 // The battle in words: what the picture's description says in each state
 // of a battle, and where the words about the ground, the aim and the edges
 // change.
-#include "game/battle_description.h"
+#include "app/battle_description.h"
 #include "test_support.h"
 
 #include <QTest>

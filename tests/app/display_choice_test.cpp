@@ -5,7 +5,7 @@
 // is no display it can use.
 #include "test_support.h"
 
-#include "app/platform_choice.h"
+#include "app/display_choice.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class PlatformChoiceTest : public QObject {
+class DisplayChoiceTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-SKYBALLER_TEST_MAIN(PlatformChoiceTest)
-#include "platform_choice_test.moc"
+SKYBALLER_TEST_MAIN(DisplayChoiceTest)
+#include "display_choice_test.moc"
