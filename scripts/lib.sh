@@ -13,9 +13,10 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
 # The package test builds the Debian packages twice (dpkg-dev, debhelper,
 # the second under faketime), compares them (diffoscope shows a difference),
-# and checks them with lintian, appstream, desktop-file-utils, groff, man
-# and file.
-test_packages+=(dpkg-dev debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file)
+# checks them with lintian, appstream, desktop-file-utils, groff, man and
+# file, and plays a shot with the packaged game (python3-xlib closes it).
+test_packages+=(dpkg-dev debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
+                python3-xlib)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on

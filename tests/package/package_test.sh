@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Skyballer developers
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages twice with the package command and checks them
-# as Debian's tools and a desktop see them: one version everywhere,
-# byte-identical builds, lintian on source and binary, the contents and
-# control fields, the menu entry, listing, manual page and icons.
+# as Debian's tools, a desktop and a player see them: one version
+# everywhere, byte-identical builds, lintian on source and binary, the
+# contents and control fields, the manual page and icons, and the package's
+# own tests on it unpacked: the menu entry and listing, a shot played.
 # usage: package_test.sh SOURCE-DIR CMAKE-VERSION SCRATCH-DIR
 set -eu
 source_dir=$1
@@ -20,9 +21,10 @@ missing() {
     exit 77
 }
 for tool in dpkg-buildpackage dh lintian faketime cmp desktop-file-validate appstreamcli groff man file convert \
-    compare; do
+    compare xvfb-run xdotool import; do
     command -v "$tool" >/dev/null || missing "$tool"
 done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || missing python3-xlib
 dpkg-checkbuilddeps "$source_dir/debian/control" || missing "a Build-Depend"
 
 failures=0
@@ -121,14 +123,10 @@ for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland libqt6widget
 done
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no extended description"
 
-output=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || true
-[ -z "$output" ] || fail "desktop-file-validate: $output"
-grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry's icon is not $id"
-
-# Any finding, down to the pedantic ones, counts.
-output=$(appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
-    fail "appstreamcli: $output"
-echo "$output" | grep -q '^[EWIP]:' && fail "appstreamcli: $output"
+# The package's own tests, on the unpacked package.
+sh "$source_dir/debian/tests/desktop-files" "$root" || fail "the menu entry or the listing"
+SKYBALLER=$root/usr/games/skyballer AUTOPKGTEST_ARTIFACTS=$scratch/play-a-shot \
+    sh "$source_dir/debian/tests/play-a-shot" || fail "a shot with the packaged game"
 
 output=$(zcat "$root/usr/share/man/man6/skyballer.6.gz" | groff -man -ww -z 2>&1) || fail "groff failed"
 [ -z "$output" ] || fail "groff: $output"
