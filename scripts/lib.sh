@@ -14,9 +14,10 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
 # The package test builds the Debian packages twice (dpkg-dev, debhelper,
 # the second under faketime), compares them (diffoscope shows a difference),
 # checks them with lintian, appstream, desktop-file-utils, groff, man and
-# file, and plays a shot with the packaged game (python3-xlib closes it).
+# file, and plays a shot with the packaged game (python3-xlib closes it);
+# reuse checks the tree's licensing.
 test_packages+=(dpkg-dev debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
-                python3-xlib)
+                python3-xlib reuse)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
