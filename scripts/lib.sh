@@ -14,9 +14,13 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
                clang libclang-rt-dev faketime)
 # The format test holds every C++ file to .clang-format.
 test_packages+=(clang-format)
-# The package test builds the .deb (dpkg-shlibdeps from dpkg-dev) and checks
-# it with lintian, appstream, desktop-file-utils, groff, man and file.
-test_packages+=(dpkg-dev lintian appstream desktop-file-utils groff-base man-db file)
+# The package test builds the Debian packages twice (dpkg-dev, debhelper,
+# the second under faketime), compares them (diffoscope shows a difference),
+# checks them with lintian, appstream, desktop-file-utils, groff, man and
+# file, and plays a shot with the packaged game (python3-xlib closes it);
+# reuse checks the tree's licensing.
+test_packages+=(dpkg-dev debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
+                python3-xlib reuse)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
@@ -35,22 +39,26 @@ install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    echo "$(basename "$0"): installing ${missing[*]}" >&2
+    apt_get install --no-install-recommends "${missing[@]}"
+}
 
+# apt_get COMMAND ARGUMENT...: refreshes the package lists, then runs the
+# apt-get command without questions, as root (through sudo if need be).
+apt_get() {
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "$(basename "$0"): missing Debian packages; as root run: apt-get install ${missing[*]}" >&2
+            echo "$(basename "$0"): missing Debian packages; as root run: apt-get $*" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
-    echo "$(basename "$0"): installing ${missing[*]}" >&2
     # An unreachable extra source makes update fail although Debian's own
-    # lists arrived; the install below is the judge of whether they did.
+    # lists arrived; the command below is the judge of whether they did.
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
-        echo "$(basename "$0"): apt-get update reported errors; trying the install anyway" >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+        echo "$(basename "$0"): apt-get update reported errors; trying anyway" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"
 }
 
 # build DIR CMAKE-ARGUMENT...: configures DIR (relative to the checkout) with

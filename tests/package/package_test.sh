@@ -1,26 +1,31 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Skyballer developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from a built tree into a scratch folder and
-# checks it as Debian's tools and a desktop would see it: contents, control
-# fields, lintian, the menu entry, the AppStream listing, the manual page and
-# every icon size.
-# usage: package_test.sh SOURCE-DIR BUILD-DIR SCRATCH-DIR
+# Builds the Debian packages twice with the package command and checks them
+# as Debian's tools, a desktop and a player see them: one version
+# everywhere, byte-identical builds, lintian on source and binary, the
+# contents and control fields, the manual page and icons, and the package's
+# own tests on it unpacked: the menu entry and listing, a shot played.
+# usage: package_test.sh SOURCE-DIR CMAKE-VERSION SCRATCH-DIR
 set -eu
 source_dir=$1
-build_dir=$2
+cmake_version=$2
 scratch=$3
 id=org.skyballer.skyballer
 
-# A missing tool skips the test (CTest's skip code) unless on CI, where
-# the test command has installed them all.
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli groff man file convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "package test: $tool is missing (packages: lintian appstream desktop-file-utils groff-base man-db dpkg-dev file imagemagick)"
-        [ "${CI:-}" = true ] && exit 1
-        exit 77
-    fi
+# A missing tool or Build-Depend skips the test (CTest's skip code) unless
+# on CI, where the test command has installed them all.
+missing() {
+    echo "package test: $1 is missing; the test command installs it"
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+}
+for tool in dpkg-buildpackage dh lintian faketime cmp desktop-file-validate appstreamcli groff man file convert \
+    compare xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || missing "$tool"
 done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || missing python3-xlib
+dpkg-checkbuilddeps "$source_dir/debian/control" || missing "a Build-Depend"
 
 failures=0
 fail() {
@@ -28,18 +33,60 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The version: the changelog's newest entry, which CMake reads, and the
+# listing's newest release, which is written by hand.
+metainfo=$source_dir/packaging/$id.metainfo.xml
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
+release=$(grep -m 1 '<release ' "$metainfo")
+[ "$cmake_version" = "$version" ] || fail "CMake's version is $cmake_version, debian/changelog's $version"
+echo "$release" | grep -q "version=\"$version\"" || fail "the listing's newest release is not $version: $release"
+echo "$release" | grep -q "date=\"$date\"" || fail "the listing's newest release is not dated $date: $release"
+
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
-    cat "$scratch/cpack.log"
-    exit 1
+# build NAME DIR: the package command with the tests off (this tree's build
+# ran them), its output in NAME.log.
+build() {
+    name=$1
+    shift
+    DEB_BUILD_OPTIONS="nocheck parallel=2" "$@" >"$scratch/$name.log" 2>&1 || {
+        tail -n 50 "$scratch/$name.log"
+        echo "FAIL: the $name build failed; its log is $scratch/$name.log"
+        exit 1
+    }
 }
-deb=$(ls "$scratch"/skyballer_*_*.deb)
+build first env TZ=UTC sh -c 'umask 022 && exec "$0" "$1"' "$source_dir/scripts/package" "$scratch/first"
+# Reproducible: another directory, time zone and umask, 400 days later.
+build second env TZ=Pacific/Kiritimati FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f +400d \
+    sh -c 'umask 077 && exec "$0" "$1"' "$source_dir/scripts/package" "$scratch/second/elsewhere"
+for deb in "$scratch"/first/*.deb; do
+    name=$(basename "$deb")
+    cmp "$deb" "$scratch/second/elsewhere/$name" && continue
+    fail "$name differs between the two builds"
+    if command -v diffoscope >/dev/null; then
+        diffoscope --text "$scratch/$name.diffoscope" "$deb" "$scratch/second/elsewhere/$name" >/dev/null || true
+        head -n 60 "$scratch/$name.diffoscope"
+    fi
+done
+
+changes=$(ls "$scratch"/first/skyballer_*.changes)
+lintian --fail-on error,warning "$changes" || fail "lintian"
+
+deb=$(ls "$scratch"/first/skyballer_*_*.deb)
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 
-# Contents: exactly these files, the game where Debian puts games.
+# Contents: what CMake installs, besides Debian's copyright and changelog;
+# among it the game where Debian puts games.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$scratch/files"
+{
+    sed 's|^/|./|' "$scratch"/first/skyballer/obj-*/install_manifest.txt
+    echo
+    echo ./usr/share/doc/skyballer/changelog.gz
+    echo ./usr/share/doc/skyballer/copyright
+} | sed '/^$/d' | sort >"$scratch/installed"
+diff -u "$scratch/installed" "$scratch/files" || fail "the package holds other files than CMake installs"
 sort >"$scratch/expected" <<LIST
 ./usr/games/skyballer
 ./usr/share/applications/$id.desktop
@@ -57,7 +104,8 @@ sort >"$scratch/expected" <<LIST
 ./usr/share/man/man6/skyballer.6.gz
 ./usr/share/metainfo/$id.metainfo.xml
 LIST
-diff -u "$scratch/expected" "$scratch/files" || fail "package contents"
+lacking=$(comm -23 "$scratch/expected" "$scratch/files")
+[ -z "$lacking" ] || fail "the package lacks $lacking"
 case $(file -b "$root/usr/games/skyballer") in
 *", stripped"*) ;;
 *) fail "the game is not stripped" ;;
@@ -67,6 +115,7 @@ esac
 # besides the libraries dpkg-shlibdeps found.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = skyballer ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 depends=$(field Depends)
 for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland libqt6widgets6 libc6; do
@@ -74,21 +123,17 @@ for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland libqt6widget
 done
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no extended description"
 
-lintian --fail-on error,warning "$deb" || fail "lintian"
-
-output=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || true
-[ -z "$output" ] || fail "desktop-file-validate: $output"
-grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry's icon is not $id"
-
-# Any finding, down to the pedantic ones, counts.
-output=$(appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
-    fail "appstreamcli: $output"
-echo "$output" | grep -q '^[EWIP]:' && fail "appstreamcli: $output"
+# The package's own tests, on the unpacked package.
+sh "$source_dir/debian/tests/desktop-files" "$root" || fail "the menu entry or the listing"
+SKYBALLER=$root/usr/games/skyballer AUTOPKGTEST_ARTIFACTS=$scratch/play-a-shot \
+    sh "$source_dir/debian/tests/play-a-shot" || fail "a shot with the packaged game"
 
 output=$(zcat "$root/usr/share/man/man6/skyballer.6.gz" | groff -man -ww -z 2>&1) || fail "groff failed"
 [ -z "$output" ] || fail "groff: $output"
 output=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/skyballer.6.gz" 2>&1 >/dev/null) || true
 [ -z "$output" ] || fail "man: $output"
+zcat "$root/usr/share/man/man6/skyballer.6.gz" | grep -q "^\.TH .*\"Skyballer $version\"" ||
+    fail "the manual page does not name version $version"
 
 # Icons: every PNG is its pixel art blown up by a whole factor, nearest
 # neighbour, so it holds only the art's colours and no blurred edge.
