@@ -4,11 +4,9 @@
 // action and its notice, the banner as an alert, and the battle's report.
 #include "app/accessibility.h"
 
-#include "app/int_text.h"
 #include "app/main_window.h"
 #include "game/battle_description.h"
 #include "game/battlefield.h"
-#include "game/handlers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -94,9 +92,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        const QString caption = label()->caption();
-        return caption == winnerBanner(1) || caption == winnerBanner(2) ? QAccessible::AlertMessage
-                                                                        : QAccessible::StaticText;
+        return showsWinner() ? QAccessible::AlertMessage : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override
     {
@@ -107,6 +103,14 @@ public:
 
 private:
     TLabel* label() const { return static_cast<TLabel*>(widget()); }
+
+    // Asked of the label's window each time: while the window is being
+    // destroyed, and its labels with it, it is a TForm1 no more.
+    bool showsWinner() const
+    {
+        const auto* form = qobject_cast<const TForm1*>(label()->window());
+        return form && form->showsWinner();
+    }
 };
 
 QAccessibleInterface* gameInterface(const QString&, QObject* object)
@@ -118,8 +122,11 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
     // keeps quiet about the focus moving through the panels inside it.
     if (auto* strip = qobject_cast<TPanel*>(object))
         return new QAccessibleWidget(strip, QAccessible::Pane);
-    if (auto* label = qobject_cast<TLabel*>(object); label && label->objectName() == "Label7"_L1)
-        return new AccessibleBanner(label);
+    // The banner is the title label of the window it sits in.
+    if (auto* label = qobject_cast<TLabel*>(object)) {
+        if (auto* form = qobject_cast<TForm1*>(label->window()); form && form->Label7 == label)
+            return new AccessibleBanner(label);
+    }
     return nullptr;
 }
 
@@ -129,11 +136,20 @@ void notify(QAccessibleInterface* interface, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
+// The game's own interface of a control, or null where another factory's
+// answers for it.
+template <class Interface> Interface* interfaceOf(QObject* control)
+{
+    return dynamic_cast<Interface*>(QAccessible::queryAccessibleInterface(control));
+}
+
 // Has assistive technology speak the text at once: the picture's notice
 // shows it anew.
 void announce(TImage* picture, const QString& text)
 {
-    auto* interface = static_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(picture));
+    auto* interface = interfaceOf<AccessiblePicture>(picture);
+    if (!interface)
+        return;
     interface->notice()->setText(text);
     notify(interface->notice(), QAccessible::NameChanged);
     notify(interface->notice(), QAccessible::ObjectShow);
@@ -158,9 +174,9 @@ void installAccessibleInterfaces()
     QAccessible::installFactory(gameInterface);
 }
 
-void TForm1::nameControls()
+void nameControls(TForm1& form)
 {
-    Image->setAccessibleName(u"Battlefield"_s);
+    form.Image->setAccessibleName(u"Battlefield"_s);
     struct Panel {
         TGroupBox* box;
         TLabel* speedCaption;
@@ -173,8 +189,10 @@ void TForm1::nameControls()
         TLabel* wins;
         TLabel* score;
     };
-    for (const Panel& panel : {Panel{GroupBox1, Label1, P1V, P1Vbar, Label2, P1t, p1tbar, Button1, Label9, Label10},
-                               Panel{GroupBox2, Label5, P2v, p2vbar, Label6, p2t, p2tbar, Button2, Label11, Label12}}) {
+    for (const Panel& panel : {Panel{form.GroupBox1, form.Label1, form.P1V, form.P1Vbar, form.Label2, form.P1t,
+                                     form.p1tbar, form.Button1, form.Label9, form.Label10},
+                               Panel{form.GroupBox2, form.Label5, form.P2v, form.p2vbar, form.Label6, form.p2t,
+                                     form.p2tbar, form.Button2, form.Label11, form.Label12}}) {
         const QString player = panel.box->title();
         nameParameter(player, panel.speedCaption, panel.speed, panel.speedBar);
         nameParameter(player, panel.angleCaption, panel.angle, panel.angleBar);
@@ -185,29 +203,20 @@ void TForm1::nameControls()
         panel.wins->setBuddy(panel.score);
         panel.score->setAccessibleDescription(panel.wins->accessibleName());
     }
-    Label3->setBuddy(Label4);
+    form.Label3->setBuddy(form.Label4);
 }
 
-void TForm1::reportBattle(const ShotReport& lastShot)
+void reportBattle(TForm1& form, const BattleScene& scene)
 {
-    const int turn = isSetVisible(GroupBox1) ? 1 : 2;
-    const BattleScene scene{InBattle,
-                            Wind,
-                            width(),
-                            FieldHeight,
-                            {Players[1], Players[2]},
-                            turn,
-                            lastShot,
-                            {textToInt(Label10->caption()), textToInt(Label12->caption())}};
-    Image->setAccessibleDescription(describeBattle(scene));
-    if (InBattle) {
-        Label4->setAccessibleDescription(windWords(Wind));
-        announce(Image, turnAnnouncement(turn));
-    } else if (lastShot.HitCode == Player2Hit || lastShot.HitCode == Player1Hit) {
-        notify(QAccessible::queryAccessibleInterface(Label7), QAccessible::Alert);
+    form.Image->setAccessibleDescription(describeBattle(scene));
+    if (scene.inBattle) {
+        form.Label4->setAccessibleDescription(windWords(scene.wind));
+        announce(form.Image, turnAnnouncement(scene.turn));
+    } else if (form.showsWinner()) {
+        notify(QAccessible::queryAccessibleInterface(form.Label7), QAccessible::Alert);
         // A screen reader keeps the role the label had when it first met
         // it and says nothing of a label shown: the notice speaks the
         // banner, as it speaks the turn.
-        announce(Image, Label7->caption());
+        announce(form.Image, form.Label7->caption());
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// The window's controls in creation order, their tab order and wiring, and
-// the handlers that keep each speed and angle box in step with its bar.
+// The window's controls in creation order, their tab order and wiring, the
+// handlers that keep each speed and angle box in step with its bar, and the
+// battle as the window hands it to assistive technology.
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
@@ -51,7 +52,7 @@ TForm1::TForm1()
     keepFromMaximising(this);
     move(191, 102);
     createControls();
-    nameControls();
+    nameControls(*this);
     wireEvents();
     guarded([this] { FormCreate(this); });
     reportBattle({});
@@ -211,4 +212,21 @@ void TForm1::P2VExit(QObject*)
 void TForm1::P2tExit(QObject*)
 {
     holdInRange(p2t, p2tbar);
+}
+
+bool TForm1::showsWinner() const
+{
+    return !InBattle && Winner != 0;
+}
+
+void TForm1::reportBattle(const ShotReport& lastShot)
+{
+    ::reportBattle(*this, {InBattle,
+                           Wind,
+                           width(),
+                           FieldHeight,
+                           {Players[1], Players[2]},
+                           isSetVisible(GroupBox1) ? 1 : 2,
+                           lastShot,
+                           {textToInt(Label10->caption()), textToInt(Label12->caption())}});
 }

@@ -133,6 +133,7 @@ void TForm1::swapTurn()
 
 void TForm1::ShowWinner(std::uint8_t n)
 {
+    Winner = n;
     Label7->setFontColor(Players[n].Color);
     Label7->setCaption(winnerBanner(n));
     Label7->show();
