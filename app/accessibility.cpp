@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // Accessible names of the controls, the picture's interface with its press
-// action and its notice, the banner as an alert, and the battle's report.
+// action and its notice, the banner as an alert, and the battle's report;
+// every word in the player's language, with nothing a speech synthesizer
+// cannot say.
 #include "app/accessibility.h"
 
 #include "app/main_window.h"
@@ -10,10 +12,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The words' context in the translations.
+struct AccessibleWords {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
 
 // A line the picture holds for assistive technology to speak as it changes:
 // a notification that is shown anew with every announcement.
@@ -64,11 +74,12 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionName(const QString& action) const override
     {
-        return action == pressAction() ? u"Start battle"_s : QAccessibleWidget::localizedActionName(action);
+        return action == pressAction() ? AccessibleWords::tr("Start battle")
+                                       : QAccessibleWidget::localizedActionName(action);
     }
     QString localizedActionDescription(const QString& action) const override
     {
-        return action == pressAction() ? u"Starts a new battle when none is in progress"_s
+        return action == pressAction() ? AccessibleWords::tr("Starts a new battle when none is in progress")
                                        : QAccessibleWidget::localizedActionDescription(action);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -85,31 +96,31 @@ private:
 };
 
 // The title label, which later shows the winner's banner: an alert while it
-// does, so that screen readers speak the banner as it appears.
+// does, so that screen readers speak the banner as it appears. Its name is
+// the title or the banner in words a speech synthesizer says.
 class AccessibleBanner : public QAccessibleWidget {
 public:
     explicit AccessibleBanner(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QAccessible::Role role() const override
     {
-        return showsWinner() ? QAccessible::AlertMessage : QAccessible::StaticText;
+        return shownWinner() != 0 ? QAccessible::AlertMessage : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return label()->caption();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const int winner = shownWinner();
+        return winner != 0 ? winnerAnnouncement(winner) : AccessibleWords::tr("Skyballer");
     }
 
 private:
-    TLabel* label() const { return static_cast<TLabel*>(widget()); }
-
     // Asked of the label's window each time: while the window is being
     // destroyed, and its labels with it, it is a TForm1 no more.
-    bool showsWinner() const
+    int shownWinner() const
     {
-        const auto* form = qobject_cast<const TForm1*>(label()->window());
-        return form && form->showsWinner();
+        const auto* form = qobject_cast<const TForm1*>(widget()->window());
+        return form ? form->shownWinner() : 0;
     }
 };
 
@@ -156,18 +167,28 @@ void announce(TImage* picture, const QString& text)
     notify(interface->notice(), QAccessible::Alert);
 }
 
-// A parameter's box and bar share the name the eye reads: the player's
-// panel and the caption beside them.
-void nameParameter(const QString& player, TLabel* caption, TEdit* box, TScrollBar* bar)
+// A parameter's box and bar, and the caption beside them, share a name
+// that says the player and the quantity.
+void nameParameter(const QString& name, TLabel* caption, TEdit* box, TScrollBar* bar)
 {
-    const QString name = player + u' ' + caption->caption();
     box->setAccessibleName(name);
     bar->setAccessibleName(name);
-    bar->setAccessibleDescription(u"%1 to %2"_s.arg(bar->minimum()).arg(bar->maximum()));
+    bar->setAccessibleDescription(AccessibleWords::tr("%1 to %2").arg(bar->minimum()).arg(bar->maximum()));
+    caption->setAccessibleName(name);
     caption->setBuddy(box);
 }
 
 } // namespace
+
+void installTranslation(const QLocale& locale)
+{
+    // One translator for the application's lifetime, loaded anew each time.
+    static QTranslator* const translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    // A language the game lacks loads nothing: the words stay English.
+    if (translator->load(locale, u"skyballer"_s, u"_"_s, u":/translations"_s))
+        QCoreApplication::installTranslator(translator);
+}
 
 void installAccessibleInterfaces()
 {
@@ -176,7 +197,8 @@ void installAccessibleInterfaces()
 
 void nameControls(TForm1& form)
 {
-    form.Image->setAccessibleName(u"Battlefield"_s);
+    form.Image->setAccessibleName(AccessibleWords::tr("Battlefield"));
+    form.Label8->setAccessibleName(AccessibleWords::tr("click here."));
     struct Panel {
         TGroupBox* box;
         TLabel* speedCaption;
@@ -189,20 +211,25 @@ void nameControls(TForm1& form)
         TLabel* wins;
         TLabel* score;
     };
+    int player = 1;
     for (const Panel& panel : {Panel{form.GroupBox1, form.Label1, form.P1V, form.P1Vbar, form.Label2, form.P1t,
                                      form.p1tbar, form.Button1, form.Label9, form.Label10},
                                Panel{form.GroupBox2, form.Label5, form.P2v, form.p2vbar, form.Label6, form.p2t,
                                      form.p2tbar, form.Button2, form.Label11, form.Label12}}) {
-        const QString player = panel.box->title();
-        nameParameter(player, panel.speedCaption, panel.speed, panel.speedBar);
-        nameParameter(player, panel.angleCaption, panel.angle, panel.angleBar);
-        panel.fire->setAccessibleName(player + u' ' + panel.fire->text());
+        panel.box->setAccessibleName(playerName(player));
+        nameParameter(AccessibleWords::tr("Player %1 speed").arg(player), panel.speedCaption, panel.speed,
+                      panel.speedBar);
+        nameParameter(AccessibleWords::tr("Player %1 angle").arg(player), panel.angleCaption, panel.angle,
+                      panel.angleBar);
+        panel.fire->setAccessibleName(AccessibleWords::tr("Player %1 fire").arg(player));
         // The score's own name is its number, which changes; "勝" beneath
         // it labels it.
-        panel.wins->setAccessibleName(player + u' ' + panel.wins->caption());
+        panel.wins->setAccessibleName(AccessibleWords::tr("Player %1 wins").arg(player));
         panel.wins->setBuddy(panel.score);
         panel.score->setAccessibleDescription(panel.wins->accessibleName());
+        ++player;
     }
+    form.Label3->setAccessibleName(AccessibleWords::tr("Wind"));
     form.Label3->setBuddy(form.Label4);
 }
 
@@ -210,13 +237,17 @@ void reportBattle(TForm1& form, const BattleScene& scene)
 {
     form.Image->setAccessibleDescription(describeBattle(scene));
     if (scene.inBattle) {
-        form.Label4->setAccessibleDescription(windWords(scene.wind));
+        // The wind's caption may be a word the eye reads ("無風"): it is
+        // named in words to be heard.
+        const QString wind = windWords(scene.wind);
+        form.Label4->setAccessibleName(wind);
+        form.Label4->setAccessibleDescription(wind);
         announce(form.Image, turnAnnouncement(scene.turn));
-    } else if (form.showsWinner()) {
+    } else if (const int winner = form.shownWinner(); winner != 0) {
         notify(QAccessible::queryAccessibleInterface(form.Label7), QAccessible::Alert);
         // A screen reader keeps the role the label had when it first met
         // it and says nothing of a label shown: the notice speaks the
         // banner, as it speaks the turn.
-        announce(form.Image, form.Label7->caption());
+        announce(form.Image, winnerAnnouncement(winner));
     }
 }

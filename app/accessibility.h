@@ -6,8 +6,14 @@
 // is, and the winner's banner as an alert.
 #pragma once
 
+class QLocale;
 class TForm1;
 struct BattleScene;
+
+// Has the words below spoken in the first of the locale's UI languages
+// that the game has them in, or in English, in which they are written;
+// replaces the language installed before. Before the window is created.
+void installTranslation(const QLocale& locale);
 
 // Gives the picture, the strip and the banner their accessible interfaces;
 // once, before the window is created.

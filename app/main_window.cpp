@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -37,6 +38,7 @@ void prepareApplication()
     palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(palette);
     tightenPauses();
+    installTranslation(QLocale::system());
     installAccessibleInterfaces();
 }
 
@@ -214,9 +216,9 @@ void TForm1::P2tExit(QObject*)
     holdInRange(p2t, p2tbar);
 }
 
-bool TForm1::showsWinner() const
+std::uint8_t TForm1::shownWinner() const
 {
-    return !InBattle && Winner != 0;
+    return InBattle ? 0 : Winner;
 }
 
 void TForm1::reportBattle(const ShotReport& lastShot)

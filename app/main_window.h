@@ -64,9 +64,9 @@ public:
     void P2VExit(QObject* Sender);
     void P2tExit(QObject* Sender);
 
-    // Whether the title label shows the winner's banner: from a battle's
-    // end until the next battle (app/main_window.cpp).
-    bool showsWinner() const;
+    // The winner whose banner the title label shows, from a battle's end
+    // until the next battle; 0 while it shows none (app/main_window.cpp).
+    std::uint8_t shownWinner() const;
 
 private:
     // app/main_window.cpp
@@ -98,6 +98,6 @@ extern TForm1* Form1;
 
 // Titles the application, gives it its icon and pins its look (Fusion, button
 // face #F0F0F0), so that the fixed layout does not depend on the desktop;
-// installs the game's accessible interfaces and makes the flight's pauses
-// end on time.
+// installs the game's accessible interfaces, speaking the session's
+// language, and makes the flight's pauses end on time.
 void prepareApplication();

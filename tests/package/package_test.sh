@@ -56,6 +56,7 @@ sort >"$scratch/expected" <<LIST
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man6/skyballer.6.gz
 ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/skyballer/translations/skyballer_ja.qm
 LIST
 diff -u "$scratch/expected" "$scratch/files" || fail "package contents"
 case $(file -b "$root/usr/games/skyballer") in
