@@ -180,13 +180,13 @@ void nameParameter(const QString& name, TLabel* caption, TEdit* box, TScrollBar*
 
 } // namespace
 
-void installTranslation(const QLocale& locale)
+void installTranslation(const QLocale& locale, const QString& directory)
 {
     // One translator for the application's lifetime, loaded anew each time.
     static QTranslator* const translator = new QTranslator(QCoreApplication::instance());
     QCoreApplication::removeTranslator(translator);
     // A language the game lacks loads nothing: the words stay English.
-    if (translator->load(locale, u"skyballer"_s, u"_"_s, u":/translations"_s))
+    if (translator->load(locale, u"skyballer"_s, u"_"_s, directory))
         QCoreApplication::installTranslator(translator);
 }
 

@@ -6,6 +6,8 @@
 // is, and the winner's banner as an alert.
 #pragma once
 
+#include <QString>
+
 class QLocale;
 class TForm1;
 struct BattleScene;
@@ -13,7 +15,8 @@ struct BattleScene;
 // Has the words below spoken in the first of the locale's UI languages
 // that the game has them in, or in English, in which they are written;
 // replaces the language installed before. Before the window is created.
-void installTranslation(const QLocale& locale);
+// The catalogues are the game's own unless a test gives a directory.
+void installTranslation(const QLocale& locale, const QString& directory = QStringLiteral(":/translations"));
 
 // Gives the picture, the strip and the banner their accessible interfaces;
 // once, before the window is created.

@@ -21,6 +21,8 @@ test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
 # offscreen; a session bus with the accessibility bus, read from Python.
 test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+# What a blind player hears: the speech synthesizer screen readers use.
+test_packages+=(espeak-ng)
 # The real-window tests close the game's window over libxcb.
 # The monkey watches the display through its own X connection.
 test_packages+=(libxcb1-dev)
