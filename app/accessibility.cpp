@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QTranslator>
 
@@ -95,6 +96,118 @@ private:
     QAccessible::Id noticeId_;
 };
 
+// A speed or angle box, as Qt's own interface for a line edit shows it but
+// for its text attributes. Qt's reports an empty attribute run at every
+// offset; a screen reader that speaks the line run by run then leaves out
+// the last character, saying "7" of a box holding 70. Here the text is one
+// run.
+class AccessibleBox : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleBox(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        // None, over the whole text.
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // The selection and the cursor.
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    // Where the characters are on the screen: measured from the cursor's
+    // place, which takes the box's margins and scrolling into account.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+        return {box()->mapToGlobal(QPoint(x, cursor.y())),
+                QSize(metrics.horizontalAdvance(text.at(offset)), cursor.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { box()->setCursorPosition(endIndex); }
+
+    // Editing by assistive technology.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override { box()->setText(box()->text().insert(offset, text)); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 // The title label, which later shows the winner's banner: an alert while it
 // does, so that screen readers speak the banner as it appears. Its name is
 // the title or the banner in words a speech synthesizer says.
@@ -133,6 +246,8 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
     // keeps quiet about the focus moving through the panels inside it.
     if (auto* strip = qobject_cast<TPanel*>(object))
         return new QAccessibleWidget(strip, QAccessible::Pane);
+    if (auto* box = qobject_cast<TEdit*>(object))
+        return new AccessibleBox(box);
     // The banner is the title label of the window it sits in.
     if (auto* label = qobject_cast<TLabel*>(object)) {
         if (auto* form = qobject_cast<TForm1*>(label->window()); form && form->Label7 == label)

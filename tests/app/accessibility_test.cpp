@@ -178,6 +178,36 @@ private slots:
         }
     }
 
+    // A box is read as one run of text, and a box entered by keyboard has
+    // the whole of it selected: a screen reader speaks "70 selected", not "7".
+    void boxReadsAsOneRunOfText()
+    {
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        form.P1V->setText(QStringLiteral("70"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.P1Vbar->setFocus();
+        QTest::keyClick(form.P1Vbar, Qt::Key_Backtab);
+        QVERIFY(form.P1V->hasFocus());
+        QAccessibleTextInterface* text = accessible(form.P1V)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("70"));
+        for (int offset : {0, 1}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
+        }
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
+        QCOMPARE(text->cursorPosition(), 2);
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left());
+    }
+
     void pictureDescribesTheBattle_data()
     {
         QTest::addColumn<QString>("scene");

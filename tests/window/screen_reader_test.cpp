@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The real program read as a screen reader reads it: over AT-SPI, on a
 // session bus of the test's own, the names of the panel's controls, the
-// picture's description, a battle started through the picture's action
-// and a shot fired through the fire button's.
+// picture's description, a battle started through the picture's action,
+// the line spoken of a focused box and a shot fired through the fire
+// button's.
 #include "accessibility_bus.h"
 #include "x_session.h"
 
@@ -109,6 +110,11 @@ private slots:
         QVERIFY(description(twin.Image).startsWith(u"New battle. Player1's turn."_s));
         QVERIFY(find(tree, u"Player 1 fire"_s)[u"showing"_s].toBool());
         QVERIFY(!find(tree, u"Player 2 fire"_s)[u"showing"_s].toBool());
+
+        // A focused box is spoken whole: "70", not "7".
+        const QJsonObject line =
+            QJsonDocument::fromJson(runReader({u"line"_s, u"Player 1 speed"_s}).value_or(QByteArray())).object();
+        QCOMPARE(line[u"line"_s].toString(), u"70"_s);
 
         // A shot through the fire button's own action changes the words.
         InstantPause pause;
