@@ -262,18 +262,12 @@ void notify(QAccessibleInterface* interface, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
-// The game's own interface of a control, or null where another factory's
-// answers for it.
-template <class Interface> Interface* interfaceOf(QObject* control)
-{
-    return dynamic_cast<Interface*>(QAccessible::queryAccessibleInterface(control));
-}
-
 // Has assistive technology speak the text at once: the picture's notice
-// shows it anew.
+// shows it anew. Nothing is said where another factory's interface answers
+// for the picture.
 void announce(TImage* picture, const QString& text)
 {
-    auto* interface = interfaceOf<AccessiblePicture>(picture);
+    auto* interface = dynamic_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(picture));
     if (!interface)
         return;
     interface->notice()->setText(text);
