@@ -306,6 +306,9 @@ void installAccessibleInterfaces()
 
 void nameControls(TForm1& form)
 {
+    // The window's title is the game's name in Latin letters, which a
+    // Japanese voice spells out.
+    form.setAccessibleName(AccessibleWords::tr("Skyballer"));
     form.Image->setAccessibleName(AccessibleWords::tr("Battlefield"));
     form.Label8->setAccessibleName(AccessibleWords::tr("click here."));
     struct Panel {

@@ -38,7 +38,7 @@ void hear(QAccessibleEvent* event)
 // Everything the window gives assistive technology as it stands.
 void collect(TForm1& form, QStringList& texts)
 {
-    QList<QAccessibleInterface*> interfaces;
+    QList<QAccessibleInterface*> interfaces{QAccessible::queryAccessibleInterface(&form)};
     for (QWidget* widget : form.findChildren<QWidget*>())
         interfaces << QAccessible::queryAccessibleInterface(widget);
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form.Image);
