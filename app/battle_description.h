@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
 // The battle in words, for players who cannot see the picture: what a
-// screen reader reads as the picture's description, and what it announces.
+// screen reader reads as the picture's description, and what it announces,
+// in the language of the translation installed (English without one).
 #pragma once
 
 #include "game/battlefield.h"
@@ -34,8 +35,14 @@ struct BattleScene {
 // whose turn, the wind, where each tank stands, the wins.
 QString describeBattle(const BattleScene& scene);
 
+// "Player2", as a listener hears a player named.
+QString playerName(int player);
+
 // "← 3" for a listener: "Wind 3 to the left."
 QString windWords(std::int8_t wind);
 
 // "Player2's turn"
 QString turnAnnouncement(int player);
+
+// "Player 1 Win!!": the banner as a listener hears it.
+QString winnerAnnouncement(int player);

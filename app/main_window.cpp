@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Skyballer developers
 // SPDX-License-Identifier: MIT
-// The window's controls in creation order, their tab order and wiring, and
-// the handlers that keep each speed and angle box in step with its bar.
+// The window's controls in creation order, their tab order and wiring, the
+// handlers that keep each speed and angle box in step with its bar, and the
+// battle as the window hands it to assistive technology.
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -36,6 +38,7 @@ void prepareApplication()
     palette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
     QApplication::setPalette(palette);
     tightenPauses();
+    installTranslation(QLocale::system());
     installAccessibleInterfaces();
 }
 
@@ -51,7 +54,7 @@ TForm1::TForm1()
     keepFromMaximising(this);
     move(191, 102);
     createControls();
-    nameControls();
+    nameControls(*this);
     wireEvents();
     guarded([this] { FormCreate(this); });
     reportBattle({});
@@ -211,4 +214,21 @@ void TForm1::P2VExit(QObject*)
 void TForm1::P2tExit(QObject*)
 {
     clampBox(p2t, p2tbar);
+}
+
+std::uint8_t TForm1::shownWinner() const
+{
+    return InBattle ? 0 : Winner;
+}
+
+void TForm1::reportBattle(const ShotReport& lastShot)
+{
+    ::reportBattle(*this, {InBattle,
+                           Wind,
+                           width(),
+                           FieldHeight,
+                           {Players[1], Players[2]},
+                           isSetVisible(GroupBox1) ? 1 : 2,
+                           lastShot,
+                           {textToInt(Label10->caption()), textToInt(Label12->caption())}});
 }

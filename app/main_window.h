@@ -3,8 +3,8 @@
 // The game's one window, TForm1: its controls and its event handlers. The
 // controls, layout, tab order, wiring and the speed and angle handlers are
 // defined in app/main_window.cpp; the game's handlers in game/handlers.cpp,
-// beside the rules they call (game/*.h); what assistive technology reads in
-// app/accessibility.cpp.
+// beside the rules they call (game/*.h). What assistive technology reads
+// is told in app/accessibility.cpp, which takes the window.
 #pragma once
 
 #include "platform/controls.h"
@@ -46,7 +46,7 @@ public:
     QPushButton* Button2;
     TLabel* Label3;
     TLabel* Label4;
-    TLabel* Label7;
+    TLabel* Label7 = nullptr; // null until created: assistive technology looks for it
     TLabel* Label8;
     TLabel* Label9;
     TLabel* Label10;
@@ -66,6 +66,10 @@ public:
     void P2VExit(QObject* Sender);
     void P2tExit(QObject* Sender);
 
+    // The winner whose banner the title label shows, from a battle's end
+    // until the next battle; 0 while it shows none (app/main_window.cpp).
+    std::uint8_t shownWinner() const;
+
 private:
     // app/main_window.cpp
     void createControls();
@@ -74,17 +78,15 @@ private:
     void settleShot(std::uint8_t HitCode, int Shooter, std::int16_t OffsetX, std::int16_t OffsetY);
     void swapTurn();
     void ShowWinner(std::uint8_t n);
-    // app/accessibility.cpp: accessible names from the captions the eye
-    // reads beside each control; the battle described on the picture for
-    // assistive technology, with whose turn it is or the winner announced,
-    // after every handler that changes the battle.
-    void nameControls();
+    // app/main_window.cpp: the battle told to assistive technology after
+    // every handler that changes it.
     void reportBattle(const ShotReport& lastShot);
 
     // The game's state between events, written and read by the game's handlers.
     std::int8_t Wind = 0;
     std::uint16_t FieldHeight = 0;
     bool InBattle = false;
+    std::uint8_t Winner = 0; // the last battle's winner; 0 before the first ends
 
     // A shot holds the window; clicks given meanwhile go where they were aimed.
     HeldInput* heldInput;
@@ -98,6 +100,6 @@ extern TForm1* Form1;
 
 // Titles the application, gives it its icon and pins its look (Fusion, button
 // face #F0F0F0), so that the fixed layout does not depend on the desktop;
-// installs the game's accessible interfaces and makes the flight's pauses
-// end on time.
+// installs the game's accessible interfaces, speaking the session's
+// language, and makes the flight's pauses end on time.
 void prepareApplication();

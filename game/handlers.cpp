@@ -113,6 +113,7 @@ void TForm1::swapTurn()
 
 void TForm1::ShowWinner(std::uint8_t n)
 {
+    Winner = n;
     Label7->setFontColor(Players[n].Color);
     Label7->setCaption(winnerBanner(n));
     Label7->show();

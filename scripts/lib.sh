@@ -7,6 +7,8 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+# Qt's translation tools (lrelease) and their CMake functions.
+build_packages+=(qt6-l10n-tools qt6-tools-dev)
 # The tests drive a real window with Xvfb, xdotool, xprop (x11-utils), import
 # (imagemagick) and faketime; xvfb-run also needs xauth. clang builds the
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
@@ -26,6 +28,8 @@ test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
 # offscreen; a session bus with the accessibility bus, read from Python.
 test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
+# What a blind player hears: the speech synthesizer screen readers use.
+test_packages+=(espeak-ng)
 # The real-window tests close the game's window over libxcb.
 # The monkey watches the display through its own X connection.
 test_packages+=(libxcb1-dev)

@@ -107,29 +107,34 @@ private slots:
             QTest::newRow(control) << QString(control) << int(role) << name << description << labelledBy;
         };
         row("Image", QAccessible::Graphic, "Battlefield", "Title screen. A click on the picture starts a battle.");
-        row("Label7", QAccessible::StaticText, "   Skyballer  ");
+        row("Label7", QAccessible::StaticText, "Skyballer");
         row("Label8", QAccessible::StaticText, "click here.");
-        row("Label3", QAccessible::StaticText, "風力");
+        // Captions are named in words a speech synthesizer says.
+        row("Label3", QAccessible::StaticText, "Wind");
         row("Label4", QAccessible::StaticText, "   ?   ", {}, "Label3");
-        row("Label9", QAccessible::StaticText, "Player1 勝");
-        row("Label10", QAccessible::StaticText, "0", "Player1 勝", "Label9");
-        row("Label11", QAccessible::StaticText, "Player2 勝");
-        row("Label12", QAccessible::StaticText, "0", "Player2 勝", "Label11");
+        row("Label9", QAccessible::StaticText, "Player 1 wins");
+        row("Label10", QAccessible::StaticText, "0", "Player 1 wins", "Label9");
+        row("Label11", QAccessible::StaticText, "Player 2 wins");
+        row("Label12", QAccessible::StaticText, "0", "Player 2 wins", "Label11");
         // A pane: a border is a window frame to AT-SPI, inside which a
         // screen reader takes no notice of the focus.
         row("Panel1", QAccessible::Pane, "");
         row("GroupBox1", QAccessible::Grouping, "Player1");
-        row("P1V", QAccessible::EditableText, "Player1 初速", {}, "Label1");
-        row("P1Vbar", QAccessible::ScrollBar, "Player1 初速", "50 to 120");
-        row("P1t", QAccessible::EditableText, "Player1 角度", {}, "Label2");
-        row("p1tbar", QAccessible::ScrollBar, "Player1 角度", "0 to 90");
-        row("Button1", QAccessible::Button, "Player1 発射");
+        row("Label1", QAccessible::StaticText, "Player 1 speed");
+        row("P1V", QAccessible::EditableText, "Player 1 speed", {}, "Label1");
+        row("P1Vbar", QAccessible::ScrollBar, "Player 1 speed", "50 to 120");
+        row("Label2", QAccessible::StaticText, "Player 1 angle");
+        row("P1t", QAccessible::EditableText, "Player 1 angle", {}, "Label2");
+        row("p1tbar", QAccessible::ScrollBar, "Player 1 angle", "0 to 90");
+        row("Button1", QAccessible::Button, "Player 1 fire");
         row("GroupBox2", QAccessible::Grouping, "Player2");
-        row("P2v", QAccessible::EditableText, "Player2 初速", {}, "Label5");
-        row("p2vbar", QAccessible::ScrollBar, "Player2 初速", "50 to 120");
-        row("p2t", QAccessible::EditableText, "Player2 角度", {}, "Label6");
-        row("p2tbar", QAccessible::ScrollBar, "Player2 角度", "0 to 90");
-        row("Button2", QAccessible::Button, "Player2 発射");
+        row("Label5", QAccessible::StaticText, "Player 2 speed");
+        row("P2v", QAccessible::EditableText, "Player 2 speed", {}, "Label5");
+        row("p2vbar", QAccessible::ScrollBar, "Player 2 speed", "50 to 120");
+        row("Label6", QAccessible::StaticText, "Player 2 angle");
+        row("p2t", QAccessible::EditableText, "Player 2 angle", {}, "Label6");
+        row("p2tbar", QAccessible::ScrollBar, "Player 2 angle", "0 to 90");
+        row("Button2", QAccessible::Button, "Player 2 fire");
     }
     void controls()
     {
@@ -171,6 +176,36 @@ private slots:
             QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), list.size());
             QVERIFY(!list.contains(QString()));
         }
+    }
+
+    // A box is read as one run of text, and a box entered by keyboard has
+    // the whole of it selected: a screen reader speaks "70 selected", not "7".
+    void boxReadsAsOneRunOfText()
+    {
+        TForm1 form;
+        prepareBattle(form, "nothing");
+        form.P1V->setText(QStringLiteral("70"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.P1Vbar->setFocus();
+        QTest::keyClick(form.P1Vbar, Qt::Key_Backtab);
+        QVERIFY(form.P1V->hasFocus());
+        QAccessibleTextInterface* text = accessible(form.P1V)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("70"));
+        for (int offset : {0, 1}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
+        }
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
+        QCOMPARE(text->cursorPosition(), 2);
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left());
     }
 
     void pictureDescribesTheBattle_data()

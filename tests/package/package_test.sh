@@ -103,6 +103,7 @@ sort >"$scratch/expected" <<LIST
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man6/skyballer.6.gz
 ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/skyballer/translations/skyballer_ja.qm
 LIST
 lacking=$(comm -23 "$scratch/expected" "$scratch/files")
 [ -z "$lacking" ] || fail "the package lacks $lacking"

@@ -6,6 +6,9 @@
 atspi_reader.py tree           prints every accessible of the game as JSON:
                                role, name, description, showing, actions
 atspi_reader.py do NAME INDEX  runs action INDEX of the accessible NAME
+atspi_reader.py line NAME      focuses the text NAME and prints the line a
+                               screen reader speaks of it: its text taken
+                               run of text attributes by run, as Orca does
 Exits 1 while the game is not on the accessibility bus yet.
 """
 import json
@@ -54,6 +57,22 @@ def facts(accessible):
     }
 
 
+def spoken_line(accessible):
+    text = accessible.get_text_iface()
+    count = text.get_character_count()
+    # Orca 43 walks the attribute runs from the start and speaks from the
+    # first run's start to the last run's end.
+    runs = []
+    offset = 0
+    while offset < count:
+        run = text.get_attribute_run(offset, False)
+        runs.append((max(run.start_offset, offset), run.end_offset))
+        offset = max(run.end_offset, offset + 1)
+    if not runs:
+        return ""
+    return text.get_text(runs[0][0], runs[-1][1])
+
+
 def main(arguments):
     application = game()
     if application is None:
@@ -65,6 +84,13 @@ def main(arguments):
         for accessible in walk(application):
             if accessible.get_name() == arguments[1]:
                 return 0 if accessible.get_action_iface().do_action(int(arguments[2])) else 1
+        return 1
+    if arguments[:1] == ["line"] and len(arguments) == 2:
+        for accessible in walk(application):
+            if accessible.get_name() == arguments[1] and accessible.get_role_name() == "text":
+                accessible.get_component_iface().grab_focus()
+                print(json.dumps({"line": spoken_line(accessible)}, ensure_ascii=False))
+                return 0
         return 1
     print(__doc__, file=sys.stderr)
     return 2

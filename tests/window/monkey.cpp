@@ -4,12 +4,15 @@
 // a virtual X display, with the game's invariants checked after every burst
 // of input. Every action goes to a log first, so a failing run replays.
 //
-//   monkey --seed N [--events N] [--seconds S] [--log FILE] [--margin-ms MS]
-//   monkey --replay FILE [--margin-ms MS]
+//   monkey --seed N [--events N] [--seconds S] [--log FILE] [--margin-ms MS] [--listener SCRIPT]
+//   monkey --replay FILE [--margin-ms MS] [--listener SCRIPT]
 //
-// $SKYBALLER names the game. Exit status 0: no violation; 1: a violation
+// With --listener the game runs on an accessibility bus of its own with
+// SCRIPT, a Python AT-SPI listener, reading it as a screen reader does
+// throughout. $SKYBALLER names the game. Exit status 0: no violation; 1: a violation
 // (the seed and the log are printed); 2: the display or the game would not
 // start, or bad arguments.
+#include "accessibility_bus.h"
 #include "x_session.h"
 #include "x_watch.h"
 
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -369,6 +373,7 @@ struct Options {
     QString log;
     QString replay;
     int marginMs = DefaultMarginMs;
+    QString listener;
 };
 
 std::optional<Options> parseOptions(const QStringList& arguments)
@@ -392,6 +397,8 @@ std::optional<Options> parseOptions(const QStringList& arguments)
             options.log = value;
         } else if (name == u"--replay") {
             options.replay = value;
+        } else if (name == u"--listener") {
+            options.listener = value;
         } else {
             return std::nullopt;
         }
@@ -417,8 +424,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     std::optional<Options> options = parseOptions(application.arguments());
     if (!options) {
-        print(u"usage: monkey --seed N [--events N] [--seconds S] [--log FILE] [--margin-ms MS]\n"
-              "       monkey --replay FILE [--margin-ms MS]"_s);
+        print(u"usage: monkey --seed N [--events N] [--seconds S] [--log FILE] [--margin-ms MS] [--listener SCRIPT]\n"
+              "       monkey --replay FILE [--margin-ms MS] [--listener SCRIPT]"_s);
         return 2;
     }
 
@@ -442,10 +449,30 @@ int main(int argc, char** argv)
     QTemporaryDir sanitizerLogs;
     logSanitizersTo(sanitizerLogs.path());
     XSession session;
+    AccessibilityBus bus;
+    QProcess listener;
+    if (!options->listener.isEmpty()) {
+        if (!bus.start()) {
+            print(u"the session bus or the accessibility bus did not start"_s);
+            return 2;
+        }
+        session.setGameVariables(bus.variables());
+    }
     if (!session.startServer() || !session.startGame()) {
         print(
             u"the virtual display or the game did not start ($SKYBALLER: %1)"_s.arg(qEnvironmentVariable("SKYBALLER")));
         return 2;
+    }
+    if (!options->listener.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(bus.variables());
+        listener.setProcessEnvironment(environment);
+        listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        listener.start(u"/usr/bin/python3"_s, {options->listener});
+        if (!listener.waitForStarted()) {
+            print(u"the AT-SPI listener %1 did not start"_s.arg(options->listener));
+            return 2;
+        }
     }
     XWatch watch(session.display());
     if (!watch.connected()) {
@@ -505,9 +532,14 @@ int main(int argc, char** argv)
     const QString logPath = QFileInfo(options->replay.isEmpty() ? options->log : options->replay).absoluteFilePath();
     if (!violation.isEmpty())
         watch.image(session.mainWindow().toUInt()).save(logPath + u".png"_s);
+    const bool listened = options->listener.isEmpty() || listener.state() == QProcess::Running;
+    listener.terminate();
+    listener.waitForFinished();
     session.stopGame();
     if (violation.isEmpty())
         violation = referee.sanitizerReport();
+    if (violation.isEmpty() && !listened)
+        violation = u"the AT-SPI listener ended before the game"_s;
     const QString summary = u"seed %1: %2 events, %3 fire-button clicks, %4 error boxes, %5 s"_s.arg(options->seed)
                                 .arg(events)
                                 .arg(shots)

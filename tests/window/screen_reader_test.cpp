@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The real program read as a screen reader reads it: over AT-SPI, on a
 // session bus of the test's own, the names of the panel's controls, the
-// picture's description, a battle started through the picture's action
-// and a shot fired through the fire button's.
+// picture's description, a battle started through the picture's action,
+// the line spoken of a focused box and a shot fired through the fire
+// button's.
 #include "accessibility_bus.h"
 #include "x_session.h"
 
@@ -56,10 +57,10 @@ private slots:
         QJsonArray tree = readWhen([](const QJsonArray& nodes) { return !find(nodes, u"Battlefield"_s).isEmpty(); });
         QVERIFY2(!tree.isEmpty(), "the game did not appear on the accessibility bus");
         const QStringList expected = {
-            u"text: Player1 初速"_s,        u"scroll bar: Player1 初速"_s,  u"text: Player1 角度"_s,
-            u"scroll bar: Player1 角度"_s,  u"push button: Player1 発射"_s, u"text: Player2 初速"_s,
-            u"scroll bar: Player2 初速"_s,  u"text: Player2 角度"_s,        u"scroll bar: Player2 角度"_s,
-            u"push button: Player2 発射"_s, u"label: Player1 勝"_s,         u"label: Player2 勝"_s};
+            u"text: Player 1 speed"_s,       u"scroll bar: Player 1 speed"_s, u"text: Player 1 angle"_s,
+            u"scroll bar: Player 1 angle"_s, u"push button: Player 1 fire"_s, u"text: Player 2 speed"_s,
+            u"scroll bar: Player 2 speed"_s, u"text: Player 2 angle"_s,       u"scroll bar: Player 2 angle"_s,
+            u"push button: Player 2 fire"_s, u"label: Player 1 wins"_s,       u"label: Player 2 wins"_s};
         QStringList seen;
         for (const QJsonValue& node : tree)
             seen << node[u"role"_s].toString() + u": "_s + node[u"name"_s].toString();
@@ -82,19 +83,24 @@ private slots:
         });
         QVERIFY2(!tree.isEmpty(), qPrintable(u"the picture says: "_s + lastPictureDescription()));
         QVERIFY(description(twin.Image).startsWith(u"New battle. Player1's turn."_s));
-        QVERIFY(find(tree, u"Player1 発射"_s)[u"showing"_s].toBool());
-        QVERIFY(!find(tree, u"Player2 発射"_s)[u"showing"_s].toBool());
+        QVERIFY(find(tree, u"Player 1 fire"_s)[u"showing"_s].toBool());
+        QVERIFY(!find(tree, u"Player 2 fire"_s)[u"showing"_s].toBool());
+
+        // A focused box is spoken whole: "70", not "7".
+        const QJsonObject line =
+            QJsonDocument::fromJson(runReader({u"line"_s, u"Player 1 speed"_s}).value_or(QByteArray())).object();
+        QCOMPARE(line[u"line"_s].toString(), u"70"_s);
 
         // A shot through the fire button's own action changes the words.
         InstantPause pause;
         twin.Button1Click(twin.Button1);
         QVERIFY(description(twin.Image).startsWith(u"Player1's shot "_s));
-        QVERIFY(perform(u"Player1 発射"_s, 0));
+        QVERIFY(perform(u"Player 1 fire"_s, 0));
         tree = readWhen([&](const QJsonArray& nodes) {
             return find(nodes, u"Battlefield"_s)[u"description"_s].toString() == description(twin.Image);
         });
         QVERIFY2(!tree.isEmpty(), qPrintable(u"the picture says: "_s + lastPictureDescription()));
-        QVERIFY(find(tree, u"Player2 発射"_s)[u"showing"_s].toBool());
+        QVERIFY(find(tree, u"Player 2 fire"_s)[u"showing"_s].toBool());
         QCOMPARE(find(tree, u"Player2's turn"_s)[u"role"_s].toString(), u"notification"_s);
 
         const bool survived = session.gameRunning();
