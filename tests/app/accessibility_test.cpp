@@ -15,6 +15,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+Q_DECLARE_METATYPE(ShotScene)
+
 namespace {
 
 // An event as assistive technology receives it.
@@ -60,22 +62,6 @@ QStringList notices(TImage* picture)
 QString description(QObject* object)
 {
     return accessible(object)->text(QAccessible::Description);
-}
-
-// The shot test battle, its shell's step 3 reading (97, 203); with nothing
-// in its way it leaves the field after 26 steps. "ground" lays ground from
-// row 203 down, "red" puts red where step 3 reads.
-void prepareBattle(TForm1& form, const QString& scene)
-{
-    startShotTestBattle(form);
-    Surface& canvas = form.Image->canvas();
-    canvas.setBrushColor(clWhite);
-    canvas.fillRect(0, 0, 610, 400);
-    canvas.setBrushColor(scene == "ground" ? clLime : clRed);
-    if (scene == "ground")
-        canvas.fillRect(0, 203, 610, 400);
-    else if (scene == "red")
-        canvas.fillRect(90, 195, 105, 215);
 }
 
 constexpr int StepsOfALostShot = 26;
@@ -183,7 +169,7 @@ private slots:
     void boxReadsAsOneRunOfText()
     {
         TForm1 form;
-        prepareBattle(form, "nothing");
+        startShotTestBattle(form, ShotScene::Nothing);
         form.P1V->setText(QStringLiteral("70"));
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -210,30 +196,30 @@ private slots:
 
     void pictureDescribesTheBattle_data()
     {
-        QTest::addColumn<QString>("scene");
+        QTest::addColumn<ShotScene>("scene");
         QTest::addColumn<bool>("fire");
         QTest::addColumn<QString>("start");
-        QTest::newRow("new battle") << "nothing" << false
+        QTest::newRow("new battle") << ShotScene::Nothing << false
                                     << "New battle. Player1's turn. Wind 5 to the right. Player1's tank stands left "
                                        "at column 59, ";
-        QTest::newRow("crater") << "ground" << true
+        QTest::newRow("crater") << ShotScene::Ground << true
                                 << "Player1's shot dug a crater at column 97, 452 columns short of Player2's tank. "
                                    "Player2's turn.";
         QTest::newRow("shot that leaves the field")
-            << "nothing" << true << "Player1's shot left the field through the bottom at column ";
-        QTest::newRow("win") << "red" << true
+            << ShotScene::Nothing << true << "Player1's shot left the field through the bottom at column ";
+        QTest::newRow("win") << ShotScene::Red << true
                              << "Player 1 Win!! Player1's shot hit Player2's tank. Wins: Player1 1, Player2 0. A "
                                 "click on the picture starts the next battle, in which Player2 fires first.";
     }
     void pictureDescribesTheBattle()
     {
-        QFETCH(QString, scene);
+        QFETCH(ShotScene, scene);
         QFETCH(bool, fire);
         QFETCH(QString, start);
         TForm1 form;
         // The seed of a battle with a wind of +5.
         setGeneratorState(1298181734u);
-        prepareBattle(form, scene);
+        startShotTestBattle(form, scene);
         InstantPause pause;
         if (fire)
             form.Button1->click();
@@ -258,7 +244,7 @@ private slots:
     void turnIsAnnounced()
     {
         TForm1 form;
-        prepareBattle(form, "nothing");
+        startShotTestBattle(form, ShotScene::Nothing);
         QAccessibleInterface* picture = accessible(form.Image);
         QCOMPARE(notices(form.Image), QStringList{QStringLiteral("Player1's turn")});
         heard.clear();
@@ -274,7 +260,7 @@ private slots:
     void winnerIsAnnouncedAsAnAlert()
     {
         TForm1 form;
-        prepareBattle(form, "red");
+        startShotTestBattle(form, ShotScene::Red);
         QCOMPARE(accessible(form.Label7)->role(), QAccessible::StaticText);
         heard.clear();
         InstantPause pause;
@@ -338,7 +324,7 @@ private slots:
         QFETCH(int, repeats);
         QFETCH(int, shots);
         TForm1 form;
-        prepareBattle(form, "nothing");
+        startShotTestBattle(form, ShotScene::Nothing);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         InstantPause pause;
