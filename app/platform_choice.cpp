@@ -59,37 +59,37 @@ void reportNoDisplay()
 
 namespace {
 
-struct HeldMessage {
+struct BufferedMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
 
-std::vector<HeldMessage> heldMessages;
+std::vector<BufferedMessage> bufferedMessages;
 
-void handOnHeldMessages()
+void handOnBufferedMessages()
 {
     qInstallMessageHandler(nullptr);
-    for (const HeldMessage& message : heldMessages) {
+    for (const BufferedMessage& message : bufferedMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
-    heldMessages.clear();
+    bufferedMessages.clear();
 }
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void bufferMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        heldMessages.push_back({type, context.category, text});
+        bufferedMessages.push_back({type, context.category, text});
         return;
     }
-    // Qt's last word when no platform could start; the held messages only
+    // Qt's last word when no platform could start; the buffered messages only
     // tell which attempts failed.
     if (text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
         reportNoDisplay();
         std::_Exit(1);
     }
-    handOnHeldMessages();
+    handOnBufferedMessages();
     qt_message_output(type, context, text);
 }
 
@@ -97,10 +97,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 PlatformStartGuard::PlatformStartGuard()
 {
-    qInstallMessageHandler(holdMessage);
+    qInstallMessageHandler(bufferMessage);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
 {
-    handOnHeldMessages();
+    handOnBufferedMessages();
 }

@@ -33,9 +33,9 @@ bool hasWaylandPlugin(const QStringList& pluginFolders);
 // The session of this process, looking for the plugin where Qt does.
 Session currentSession();
 
-// While alive, Qt's messages are held back; should Qt find no platform it
+// While alive, Qt's messages are buffered; should Qt find no platform it
 // can start on, the program prints the hint and ends with status 1 instead
-// of aborting. Ending the guard hands the held messages on.
+// of aborting. Ending the guard hands the buffered messages on.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();
