@@ -10,6 +10,7 @@
 #include "app/resources/skyballer.xpm"
 #include "game/battle_description.h"
 #include "game/battlefield.h"
+#include "platform/caret_rest.h"
 #include "platform/fixed_window.h"
 #include "platform/pause.h"
 
@@ -37,6 +38,7 @@ void prepareApplication()
     QApplication::setPalette(palette);
     tightenPauses();
     installAccessibleInterfaces();
+    restCaretWhenIdle();
 }
 
 TForm1::TForm1()
