@@ -26,9 +26,15 @@ std::uint32_t word(TColor color)
 // halves upwards: a line's pixel is the one nearest to the ideal line.
 long long roundedQuotient(Int128 numerator, Int128 denominator)
 {
-    Int128 twice = 2 * numerator + denominator;
-    Int128 quotient = twice / (2 * denominator);
-    if (twice % (2 * denominator) < 0)
+    const Int128 twice = 2 * numerator + denominator;
+    const Int128 divisor = 2 * denominator;
+    // Division in 128 bits is a library call; most lines need only 64.
+    if (twice >= INT64_MIN && twice <= INT64_MAX && divisor <= INT64_MAX) {
+        const long long n = static_cast<long long>(twice), d = static_cast<long long>(divisor);
+        return n / d - (n % d < 0 ? 1 : 0);
+    }
+    Int128 quotient = twice / divisor;
+    if (twice % divisor < 0)
         --quotient;
     return static_cast<long long>(quotient);
 }
@@ -123,14 +129,25 @@ void Surface::lineTo(int x, int y)
     first = std::max(first, 0LL);
     last = std::min(last, steps - 1);
 
+    // The offset across is i * minor / steps rounded, worked out once in full
+    // and then carried along: quotient and remainder of
+    // (2 i minor + steps) / (2 steps), the remainder kept in [0, 2 steps).
+    const long long twiceSteps = 2 * steps;
+    long long offset = roundedQuotient(static_cast<Int128>(first) * minor, steps);
+    long long remainder = static_cast<long long>(2 * static_cast<Int128>(first) * minor + steps -
+                                                 static_cast<Int128>(offset) * twiceSteps);
     const std::uint32_t value = word(pen_);
     for (long long i = first; i <= last; ++i) {
         const long long along = start + direction * i;
-        const long long across = minorStart + roundedQuotient(static_cast<Int128>(i) * minor, steps);
         if (wide)
-            plot(along, across, value);
+            plot(along, minorStart + offset, value);
         else
-            plot(across, along, value);
+            plot(minorStart + offset, along, value);
+        // |minor| <= steps, so the remainder leaves its range by one step at most.
+        remainder += 2 * minor;
+        const long long carry = (remainder >= twiceSteps) - (remainder < 0);
+        offset += carry;
+        remainder -= carry * twiceSteps;
     }
     changed(std::min(x0, static_cast<long long>(x)), std::min(y0, static_cast<long long>(y)),
             std::max(x0, static_cast<long long>(x)) + 1, std::max(y0, static_cast<long long>(y)) + 1);
