@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Skyballer developers
 # SPDX-License-Identifier: MIT
-# Sourced by play and test: where the checkout is, the Debian packages each
-# needs, installing the missing ones, and configuring plus building.
+# Sourced by play, test and bench: where the checkout is, the Debian
+# packages each needs, installing the missing ones, and configuring plus
+# building.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -22,6 +23,11 @@ test_packages+=(qt6-base-private-dev dbus at-spi2-core gir1.2-atspi-2.0 python3-
 # The real-window tests close the game's window over libxcb.
 # The monkey watches the display through its own X connection.
 test_packages+=(libxcb1-dev)
+
+# The benchmarks: Google Benchmark, a virtual display driven with xdotool,
+# strace for the system calls of a game left alone, and the X server's
+# DAMAGE extension (libxcb-damage0-dev) for the first frame.
+bench_packages=(libbenchmark-dev xvfb xauth xdotool strace libxcb1-dev libxcb-damage0-dev)
 
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
