@@ -349,14 +349,24 @@ template <bool Marked> void Surface::fillFrom(int x, int y, std::uint32_t border
     stack.push_back({y, first, end - 1, 1, first, end - 1});
     stack.push_back({y, first, end - 1, -1, first, end - 1});
     while (!stack.empty()) {
-        const Span s = stack.back();
+        Span s = stack.back();
         stack.pop_back();
-        const int ahead = s.y + s.dy, behind = s.y - s.dy;
-        if (ahead >= 0 && ahead < height)
-            fillRuns(ahead, s.first, s.last, s.dy, s.first, s.last);
-        if (behind >= 0 && behind < height) {
-            fillRuns(behind, s.first, std::min(s.last, s.parentFirst - 1), -s.dy, s.first, s.last);
-            fillRuns(behind, std::max(s.first, s.parentLast + 1), s.last, -s.dy, s.first, s.last);
+        // The first run ahead is followed at once, row after row, without a
+        // trip through the stack; the others wait there.
+        for (;;) {
+            const int ahead = s.y + s.dy, behind = s.y - s.dy;
+            if (behind >= 0 && behind < height) {
+                fillRuns(behind, s.first, std::min(s.last, s.parentFirst - 1), -s.dy, s.first, s.last);
+                fillRuns(behind, std::max(s.first, s.parentLast + 1), s.last, -s.dy, s.first, s.last);
+            }
+            if (ahead < 0 || ahead >= height)
+                break;
+            const int px = firstOpen(s.first, s.last + 1, ahead);
+            if (px > s.last)
+                break;
+            const auto [first, end] = paintSpan(px, ahead, px == s.first);
+            fillRuns(ahead, end + 1, s.last, s.dy, s.first, s.last);
+            s = {ahead, first, end - 1, s.dy, s.first, s.last};
         }
     }
 }
