@@ -9,8 +9,8 @@
 //
 //   first_frame [--any-content] RUNS PROGRAM [ARGUMENT...]
 //
-// Prints one line a run and the median in milliseconds; exits 1 when a run
-// never shows such a picture.
+// Prints one line a run, the median and the fastest in milliseconds; exits
+// 1 when a run never shows such a picture.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -209,6 +209,6 @@ int main(int argc, char* argv[])
         times.push_back(*time);
     }
     std::sort(times.begin(), times.end());
-    std::printf("median: %.1f ms\n", times[times.size() / 2]);
+    std::printf("median: %.1f ms\nfastest: %.1f ms\n", times[times.size() / 2], times.front());
     xcb_disconnect(display.connection);
 }
