@@ -116,9 +116,16 @@ pid_t launch(char** command)
     return child;
 }
 
+// Asks the program to end, and makes it end when it does not within 2 s.
 void end(pid_t child)
 {
     kill(child, SIGTERM);
+    for (int wait = 0; wait < 200; ++wait) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
 
