@@ -50,46 +50,73 @@ Session currentSession()
             !qEnvironmentVariableIsEmpty("DISPLAY"), hasWaylandPlugin(folders)};
 }
 
+QString noDisplayHint(const QString& x11Display, const QString& waylandDisplay)
+{
+    QStringList named;
+    if (!waylandDisplay.isEmpty())
+        named << QStringLiteral("Wayland display %1 (WAYLAND_DISPLAY)").arg(waylandDisplay);
+    if (!x11Display.isEmpty())
+        named << QStringLiteral("X display %1 (DISPLAY)").arg(x11Display);
+    if (named.isEmpty())
+        return QStringLiteral("skyballer: no display found; start it from a desktop session, or under a virtual one: "
+                              "xvfb-run -a skyballer\n");
+    return QStringLiteral("skyballer: could not connect to %1; check that it runs and lets you in, or start the game "
+                          "under a virtual one: xvfb-run -a skyballer\n")
+        .arg(named.join(QStringLiteral(" nor to ")));
+}
+
 void reportNoDisplay()
 {
-    std::fputs("skyballer: no display found; start it from a desktop session, or under a virtual one: "
-               "xvfb-run -a skyballer\n",
+    std::fputs(noDisplayHint(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit(),
                stderr);
 }
 
 namespace {
 
-struct HeldMessage {
+struct BufferedMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
 
-std::vector<HeldMessage> heldMessages;
+std::vector<BufferedMessage> bufferedMessages;
 
-void handOnHeldMessages()
+QMessageLogContext contextOf(const BufferedMessage& message)
 {
-    qInstallMessageHandler(nullptr);
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
-    heldMessages.clear();
+    return {nullptr, 0, nullptr, message.category.constData()};
 }
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void handOnBufferedMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const BufferedMessage& message : bufferedMessages)
+        qt_message_output(message.type, contextOf(message), message.text);
+    bufferedMessages.clear();
+}
+
+// From within the handler Qt passes messages on bare, without their
+// category; these are written as Qt would have written them.
+void printBufferedMessages()
+{
+    for (const BufferedMessage& message : bufferedMessages)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(message.type, contextOf(message), message.text)));
+    bufferedMessages.clear();
+}
+
+void bufferMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        heldMessages.push_back({type, context.category, text});
+        bufferedMessages.push_back({type, context.category, text});
         return;
     }
-    // Qt's last word when no platform could start; the held messages only
-    // tell which attempts failed.
+    // Qt's last word when no platform could start: the hint first, then what
+    // Qt said of each attempt, which tells why it failed.
     if (text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
         reportNoDisplay();
+        printBufferedMessages();
         std::_Exit(1);
     }
-    handOnHeldMessages();
+    printBufferedMessages();
     qt_message_output(type, context, text);
 }
 
@@ -97,10 +124,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 PlatformStartGuard::PlatformStartGuard()
 {
-    qInstallMessageHandler(holdMessage);
+    qInstallMessageHandler(bufferMessage);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
 {
-    handOnHeldMessages();
+    handOnBufferedMessages();
 }

@@ -33,9 +33,9 @@ bool hasWaylandPlugin(const QStringList& pluginFolders);
 // The session of this process, looking for the plugin where Qt does.
 Session currentSession();
 
-// While alive, Qt's messages are held back; should Qt find no platform it
-// can start on, the program prints the hint and ends with status 1 instead
-// of aborting. Ending the guard hands the held messages on.
+// While alive, Qt's messages are buffered; should Qt find no platform it
+// can start on, the program prints the hint and then the buffered messages,
+// and ends with status 1 instead of aborting. Ending the guard hands the buffered messages on.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();
@@ -44,5 +44,9 @@ public:
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
 };
 
-// Prints the one-line hint on how to get a display.
+// The one-line hint on how to get a display: which of the displays the
+// environment names could not be reached, or that it names none.
+QString noDisplayHint(const QString& x11Display, const QString& waylandDisplay);
+
+// Prints the hint for this process's environment.
 void reportNoDisplay();

@@ -10,7 +10,9 @@
 #include "app/clamp_to_range.h"
 #include "app/int_text.h"
 #include "app/resources/skyballer.xpm"
+#include "app/window_icon.h"
 #include "game/battlefield.h"
+#include "platform/caret_rest.h"
 #include "platform/fixed_window.h"
 #include "platform/pause.h"
 
@@ -29,9 +31,9 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("skyballer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skyballer"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SKYBALLER_APP_ID));
-    // The installed icons have art drawn for each size; the built-in 32-pixel
-    // art stands in where they are not installed (a run from the build tree).
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(SKYBALLER_APP_ID), QIcon(QPixmap(skyballer_xpm))));
+    // The built-in 32-pixel art; the installed icons, drawn for each size,
+    // take over after the first frame (app/window_icon.cpp).
+    QApplication::setWindowIcon(QIcon(QPixmap(skyballer_xpm)));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -40,6 +42,7 @@ void prepareApplication()
     tightenPauses();
     installTranslation(QLocale::system());
     installAccessibleInterfaces();
+    restCaretWhenIdle();
 }
 
 TForm1::TForm1()
@@ -58,6 +61,7 @@ TForm1::TForm1()
     wireEvents();
     guarded([this] { FormCreate(this); });
     reportBattle({});
+    takeThemeIconAfterFirstFrame(this);
 }
 
 namespace {

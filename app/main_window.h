@@ -101,5 +101,6 @@ extern TForm1* Form1;
 // Titles the application, gives it its icon and pins its look (Fusion, button
 // face #F0F0F0), so that the fixed layout does not depend on the desktop;
 // installs the game's accessible interfaces, speaking the session's
-// language, and makes the flight's pauses end on time.
+// language, makes the flight's pauses end on time and lets the caret rest
+// when the game is left alone.
 void prepareApplication();

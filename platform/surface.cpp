@@ -7,6 +7,11 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 static_assert(std::endian::native == std::endian::little, "bits() is laid out for little-endian words");
 
@@ -26,9 +31,15 @@ std::uint32_t word(TColor color)
 // halves upwards: a line's pixel is the one nearest to the ideal line.
 long long roundedQuotient(Int128 numerator, Int128 denominator)
 {
-    Int128 twice = 2 * numerator + denominator;
-    Int128 quotient = twice / (2 * denominator);
-    if (twice % (2 * denominator) < 0)
+    const Int128 twice = 2 * numerator + denominator;
+    const Int128 divisor = 2 * denominator;
+    // Division in 128 bits is a library call; most lines need only 64.
+    if (twice >= INT64_MIN && twice <= INT64_MAX && divisor <= INT64_MAX) {
+        const long long n = static_cast<long long>(twice), d = static_cast<long long>(divisor);
+        return n / d - (n % d < 0 ? 1 : 0);
+    }
+    Int128 quotient = twice / divisor;
+    if (twice % divisor < 0)
         --quotient;
     return static_cast<long long>(quotient);
 }
@@ -123,14 +134,25 @@ void Surface::lineTo(int x, int y)
     first = std::max(first, 0LL);
     last = std::min(last, steps - 1);
 
+    // The offset across is i * minor / steps rounded, worked out once in full
+    // and then carried along: quotient and remainder of
+    // (2 i minor + steps) / (2 steps), the remainder kept in [0, 2 steps).
+    const long long twiceSteps = 2 * steps;
+    long long offset = roundedQuotient(static_cast<Int128>(first) * minor, steps);
+    long long remainder = static_cast<long long>(2 * static_cast<Int128>(first) * minor + steps -
+                                                 static_cast<Int128>(offset) * twiceSteps);
     const std::uint32_t value = word(pen_);
     for (long long i = first; i <= last; ++i) {
         const long long along = start + direction * i;
-        const long long across = minorStart + roundedQuotient(static_cast<Int128>(i) * minor, steps);
         if (wide)
-            plot(along, across, value);
+            plot(along, minorStart + offset, value);
         else
-            plot(across, along, value);
+            plot(minorStart + offset, along, value);
+        // |minor| <= steps, so the remainder leaves its range by one step at most.
+        remainder += 2 * minor;
+        const long long carry = (remainder >= twiceSteps) - (remainder < 0);
+        offset += carry;
+        remainder -= carry * twiceSteps;
     }
     changed(std::min(x0, static_cast<long long>(x)), std::min(y0, static_cast<long long>(y)),
             std::max(x0, static_cast<long long>(x)) + 1, std::max(y0, static_cast<long long>(y)) + 1);
@@ -154,71 +176,197 @@ void Surface::floodFill(int x, int y, TColor border)
     changed(0, 0, width_, height_);
 }
 
-// Segment seed fill: each popped segment of row y - dy was filled already;
-// the row y is explored from it, and spans that stick out past the parent
-// segment are pushed back in the other direction.
+namespace {
+
+// Rows are scanned eight pixels to a step, four at a time, where the fill
+// spends its time; the step that holds a run's end is settled lane by lane.
+using Block = std::int32_t __attribute__((vector_size(16)));
+constexpr int BlockWidth = 4;
+constexpr int StepWidth = 2 * BlockWidth;
+constexpr Block Lanes = {0, 1, 2, 3};
+
+Block load(const std::uint32_t* pixels)
+{
+    Block block;
+    std::memcpy(&block, pixels, sizeof block);
+    return block;
+}
+
+void store(std::uint32_t* pixels, Block block)
+{
+    std::memcpy(pixels, &block, sizeof block);
+}
+
+// One bit a byte of the lanes, each all ones or all zeros.
+unsigned laneBits(Block lanes)
+{
+#ifdef __SSE2__
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
+#else
+    unsigned bits = 0;
+    for (int lane = 0; lane < BlockWidth; ++lane)
+        bits |= lanes[lane] ? 0xFU << (4 * lane) : 0;
+    return bits;
+#endif
+}
+
+bool any(Block lanes)
+{
+    return laneBits(lanes) != 0;
+}
+
+// The first set lane; four when none is.
+int firstLane(Block lanes)
+{
+    return std::countr_zero(laneBits(lanes) | 0x10000U) / 4;
+}
+
+// A row's pixels against the fill's border colour.
+class BorderScan {
+public:
+    explicit BorderScan(std::uint32_t border) : border_(border), wall_(Block{} + static_cast<std::int32_t>(border)) {}
+
+    // The first column in [x, end) whose pixel is not the border; end when none.
+    int firstOpen(const std::uint32_t* row, int x, int end) const
+    {
+        for (; x + StepWidth <= end; x += StepWidth) {
+            const Block low = load(row + x) != wall_, high = load(row + x + BlockWidth) != wall_;
+            if (any(low | high))
+                return x + (any(low) ? firstLane(low) : BlockWidth + firstLane(high));
+        }
+        while (x < end && row[x] == border_)
+            ++x;
+        return x;
+    }
+
+    // Paints from x up to the first border pixel; returns its column, or
+    // end when there is none before it.
+    int paintToBorder(std::uint32_t* row, int x, int end, std::uint32_t value) const
+    {
+        const Block paint = Block{} + static_cast<std::int32_t>(value);
+        for (; x + StepWidth <= end; x += StepWidth) {
+            const Block lowPixels = load(row + x), highPixels = load(row + x + BlockWidth);
+            const Block low = lowPixels == wall_, high = highPixels == wall_;
+            if (any(low | high)) {
+                // Only the lanes before the border take the paint.
+                const int stop = any(low) ? firstLane(low) : BlockWidth + firstLane(high);
+                const Block lowAhead = Lanes < stop, highAhead = Lanes + BlockWidth < stop;
+                store(row + x, (paint & lowAhead) | (lowPixels & ~lowAhead));
+                store(row + x + BlockWidth, (paint & highAhead) | (highPixels & ~highAhead));
+                return x + stop;
+            }
+            store(row + x, paint);
+            store(row + x + BlockWidth, paint);
+        }
+        for (; x < end && row[x] != border_; ++x)
+            row[x] = value;
+        return x;
+    }
+
+private:
+    std::uint32_t border_;
+    Block wall_;
+};
+
+} // namespace
+
+// Span fill: each span is painted whole as soon as it is found, and then
+// looks for open pixels in the row beyond it (in its direction) and in the
+// row it came from, there only outside its parent span, painted already.
 template <bool Marked> void Surface::fillFrom(int x, int y, std::uint32_t border)
 {
+    // Kept in locals, which the stack's growth cannot touch, so that they
+    // stay in registers.
     const std::uint32_t value = word(brush_);
-    auto index = [this](int px, int py) { return static_cast<std::size_t>(py) * width_ + px; };
-    auto open = [&](int px, int py) {
-        const std::size_t i = index(px, py);
+    const BorderScan scan(border);
+    std::uint32_t* const pixels = pixels_.data();
+    std::uint8_t* const marks = reached_.data();
+    const int width = width_, height = height_;
+    auto pixelsOf = [pixels, width](int row) { return pixels + static_cast<std::ptrdiff_t>(row) * width; };
+    auto marksOf = [marks, width](int row) { return marks + static_cast<std::ptrdiff_t>(row) * width; };
+    auto open = [&](int px, int row) {
         if constexpr (Marked)
-            return pixels_[i] != border && !reached_[i];
+            return pixelsOf(row)[px] != border && !marksOf(row)[px];
         else
-            return pixels_[i] != border;
+            return pixelsOf(row)[px] != border;
     };
-    auto paint = [&](int px, int py) {
-        const std::size_t i = index(px, py);
-        pixels_[i] = value;
+    auto paint = [&](int px, int row) {
+        pixelsOf(row)[px] = value;
         if constexpr (Marked)
-            reached_[i] = 1;
+            marksOf(row)[px] = 1;
+    };
+    // The first open column of the row in [px, end), or end.
+    auto firstOpen = [&](int px, int end, int row) {
+        if constexpr (Marked) {
+            while (px < end && !open(px, row))
+                ++px;
+            return px;
+        } else {
+            return scan.firstOpen(pixelsOf(row), px, end);
+        }
+    };
+    // Paints the open run from px on; returns the column just past it.
+    auto paintRun = [&](int px, int row) {
+        if constexpr (Marked) {
+            for (; px < width && open(px, row); ++px)
+                paint(px, row);
+            return px;
+        } else {
+            return scan.paintToBorder(pixelsOf(row), px, width, value);
+        }
+    };
+    // Paints the open run through px, both ways; returns its first column
+    // and the one just past it.
+    auto paintSpan = [&](int px, int row, bool lookLeft) {
+        int first = px;
+        if (lookLeft)
+            for (; first > 0 && open(first - 1, row); --first)
+                paint(first - 1, row);
+        return std::pair{first, paintRun(px, row)};
     };
 
-    struct Segment {
-        int y, x1, x2, dy;
+    // A painted span of row y, the direction it was found in (from row
+    // y - dy) and the span there it was found from.
+    struct Span {
+        int y, first, last, dy, parentFirst, parentLast;
     };
-    std::vector<Segment> stack;
+    std::vector<Span> stack;
     stack.reserve(256);
-    auto push = [&](int sy, int x1, int x2, int dy) {
-        if (sy + dy >= 0 && sy + dy < height_)
-            stack.push_back({sy, x1, x2, dy});
+    // Paints and pushes every open run of the row that touches from..to.
+    auto fillRuns = [&](int row, int from, int to, int dy, int parentFirst, int parentLast) {
+        if (from > to)
+            return;
+        int px = from;
+        while ((px = firstOpen(px, to + 1, row)) <= to) {
+            const auto [first, end] = paintSpan(px, row, px == from);
+            stack.push_back({row, first, end - 1, dy, parentFirst, parentLast});
+            px = end + 1;
+        }
     };
-    push(y, x, x, 1);
-    push(y + 1, x, x, -1);
 
+    // The seed's span looks both ways, and has no parent to leave out.
+    const auto [first, end] = paintSpan(x, y, true);
+    stack.push_back({y, first, end - 1, 1, first, end - 1});
+    stack.push_back({y, first, end - 1, -1, first, end - 1});
     while (!stack.empty()) {
-        const Segment s = stack.back();
+        Span s = stack.back();
         stack.pop_back();
-        const int row = s.y + s.dy;
-        int cx = s.x1;
-        while (cx >= 0 && open(cx, row)) {
-            paint(cx, row);
-            --cx;
-        }
-        bool skipRun = cx >= s.x1;
-        int left = cx + 1;
-        if (!skipRun) {
-            if (left < s.x1)
-                push(row, left, s.x1 - 1, -s.dy);
-            cx = s.x1 + 1;
-        }
+        // The first run ahead is followed at once, row after row, without a
+        // trip through the stack; the others wait there.
         for (;;) {
-            if (!skipRun) {
-                while (cx < width_ && open(cx, row)) {
-                    paint(cx, row);
-                    ++cx;
-                }
-                push(row, left, cx - 1, s.dy);
-                if (cx > s.x2 + 1)
-                    push(row, s.x2 + 1, cx - 1, -s.dy);
+            const int ahead = s.y + s.dy, behind = s.y - s.dy;
+            if (behind >= 0 && behind < height) {
+                fillRuns(behind, s.first, std::min(s.last, s.parentFirst - 1), -s.dy, s.first, s.last);
+                fillRuns(behind, std::max(s.first, s.parentLast + 1), s.last, -s.dy, s.first, s.last);
             }
-            skipRun = false;
-            for (++cx; cx <= s.x2 && !open(cx, row); ++cx) {
-            }
-            left = cx;
-            if (cx > s.x2)
+            if (ahead < 0 || ahead >= height)
                 break;
+            const int px = firstOpen(s.first, s.last + 1, ahead);
+            if (px > s.last)
+                break;
+            const auto [first, end] = paintSpan(px, ahead, px == s.first);
+            fillRuns(ahead, end + 1, s.last, s.dy, s.first, s.last);
+            s = {ahead, first, end - 1, s.dy, s.first, s.last};
         }
     }
 }

@@ -34,6 +34,11 @@ test_packages+=(espeak-ng)
 # The monkey watches the display through its own X connection.
 test_packages+=(libxcb1-dev)
 
+# The benchmarks: Google Benchmark, a virtual display driven with xdotool,
+# strace for the system calls of a game left alone, and the X server's
+# DAMAGE extension (libxcb-damage0-dev) for the first frame.
+bench_packages=(libbenchmark-dev xvfb xauth xdotool strace libxcb1-dev libxcb-damage0-dev)
+
 # install_missing PACKAGE...: installs those not installed yet; touches apt
 # only when something is missing, so a ready machine needs no network.
 install_missing() {
@@ -95,4 +100,10 @@ build_asan() {
     local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     build build/asan "${assert_on[@]}" -DBUILD_TESTING=ON -DSKYBALLER_BENCHMARKS=OFF -DSKYBALLER_CLANGXX=OFF \
         "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+}
+
+# build_bench: the game and its benchmarks, optimised as it is played, in
+# build/bench.
+build_bench() {
+    build build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSKYBALLER_BENCHMARKS=ON
 }

@@ -93,18 +93,37 @@ private slots:
     }
 
     // The real program in sessions that offer no display it can use: one
-    // line of hint, status 1, never Qt's abort.
+    // line of hint naming what could not be reached, status 1, never Qt's
+    // abort; where Qt tried a display, what it said follows the hint.
     void noUsableDisplay_data()
     {
+        const QString none = QStringLiteral("skyballer: no display found; start it from a desktop session, or under a "
+                                            "virtual one: xvfb-run -a skyballer\n");
+        auto unreachable = [](const QString& what) {
+            return QStringLiteral("skyballer: could not connect to %1; check that it runs and lets you in, or start "
+                                  "the game under a virtual one: xvfb-run -a skyballer\n")
+                .arg(what);
+        };
         QTest::addColumn<QStringList>("environment");
-        QTest::newRow("no display variables") << QStringList{};
-        QTest::newRow("Wayland socket missing, no X") << QStringList{"WAYLAND_DISPLAY=skyballer-none"};
-        QTest::newRow("X display without a server") << QStringList{"DISPLAY=:987"};
-        QTest::newRow("neither works") << QStringList{"WAYLAND_DISPLAY=skyballer-none", "DISPLAY=:987"};
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("qtSaid");
+        QTest::newRow("no display variables") << QStringList{} << none << QString();
+        QTest::newRow("Wayland socket missing, no X")
+            << QStringList{"WAYLAND_DISPLAY=skyballer-none"}
+            << unreachable("Wayland display skyballer-none (WAYLAND_DISPLAY)") << QString();
+        QTest::newRow("X display without a server")
+            << QStringList{"DISPLAY=:987"} << unreachable("X display :987 (DISPLAY)")
+            << QStringLiteral("qt.qpa.xcb: could not connect to display :987\n");
+        QTest::newRow("neither works")
+            << QStringList{"WAYLAND_DISPLAY=skyballer-none", "DISPLAY=:987"}
+            << unreachable("Wayland display skyballer-none (WAYLAND_DISPLAY) nor to X display :987 (DISPLAY)")
+            << QStringLiteral("qt.qpa.xcb: could not connect to display :987\n");
     }
     void noUsableDisplay()
     {
         QFETCH(QStringList, environment);
+        QFETCH(QString, hint);
+        QFETCH(QString, qtSaid);
         QTemporaryDir runtime;
         QProcessEnvironment env;
         env.insert("PATH", qEnvironmentVariable("PATH"));
@@ -117,9 +136,13 @@ private slots:
         QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()),
-                 QStringLiteral("skyballer: no display found; start it from a desktop session, or under a virtual one: "
-                                "xvfb-run -a skyballer\n"));
+        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+        QCOMPARE(said.left(hint.size()), hint);
+        const QString after = said.mid(hint.size());
+        if (qtSaid.isEmpty())
+            QCOMPARE(after, QString());
+        else
+            QVERIFY2(after.startsWith(qtSaid), qPrintable(after));
     }
 };
 
