@@ -285,6 +285,40 @@ private slots:
         expectPixels(surface, [](int, int) { return White; });
     }
 
+    // Rows scanned in steps: surfaces narrower than a step, rows ending
+    // inside one, and a wall on either side of a step's edge. The fill from
+    // the left edge stops at the wall in every row; the last row reads on
+    // past the end of the surface's pixels.
+    void floodFillStopsAtTheWallAndTheRowsEnd_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("wall"); // column, or the width for none
+        QTest::addColumn<bool>("brushIsBorder");
+        const QList<QPair<int, int>> cases = {{1, 1},   {2, 2},   {5, 3},   {8, 8},   {9, 8},   {15, 15}, {16, 16},
+                                              {17, 17}, {17, 16}, {33, 15}, {33, 16}, {33, 32}, {40, 31}, {47, 46}};
+        for (const auto& [width, wall] : cases)
+            for (const bool brushIsBorder : {true, false})
+                QTest::addRow("width %d, wall at %d, %s", width, wall,
+                              brushIsBorder ? "brush = border" : "brush != border")
+                    << width << wall << brushIsBorder;
+    }
+    void floodFillStopsAtTheWallAndTheRowsEnd()
+    {
+        QFETCH(int, width);
+        QFETCH(int, wall);
+        QFETCH(bool, brushIsBorder);
+        constexpr int Rows = 3;
+        Surface surface(width, Rows);
+        surface.setBrushColor(Ink);
+        surface.fillRect(wall, 0, wall + 1, Rows);
+        const TColor brush = brushIsBorder ? Ink : Paper;
+        surface.setBrushColor(brush);
+        surface.floodFill(0, Rows - 1, Ink);
+        for (int y = 0; y < Rows; ++y)
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(surface.pixel(x, y), x < wall ? brush : (x == wall ? Ink : White));
+    }
+
     // Random walls in random colours, some in the brush colour itself, which
     // the fill must pass through and beyond; held against a plain fill.
     void floodFillMatchesAPlainFill_data()
