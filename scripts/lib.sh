@@ -95,10 +95,12 @@ build_test() {
 }
 
 # build_asan: the game and its tests under AddressSanitizer and UBSan, in
-# build/asan: any report ends the process that made it with a failure.
+# build/asan: any report ends the process that made it with a failure. The
+# checks of the checkout itself are build_test's alone.
 build_asan() {
     local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     build build/asan "${assert_on[@]}" -DBUILD_TESTING=ON -DSKYBALLER_BENCHMARKS=OFF -DSKYBALLER_CLANGXX=OFF \
+        -DSKYBALLER_CHECKOUT_CHECKS=OFF \
         "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 }
 
