@@ -31,6 +31,9 @@ std::uint32_t word(TColor color)
 // halves upwards: a line's pixel is the one nearest to the ideal line.
 long long roundedQuotient(Int128 numerator, Int128 denominator)
 {
+    // A line that starts on the surface needs no division at all.
+    if (numerator == 0)
+        return 0;
     const Int128 twice = 2 * numerator + denominator;
     const Int128 divisor = 2 * denominator;
     // Division in 128 bits is a library call; most lines need only 64.
