@@ -182,10 +182,12 @@ void Surface::floodFill(int x, int y, TColor border)
 namespace {
 
 // Rows are scanned eight pixels to a step, four at a time, where the fill
-// spends its time; the step that holds a run's end is settled lane by lane.
+// spends its time, and long runs painted sixteen to a stride; the step that
+// holds a run's end is settled lane by lane.
 using Block = std::int32_t __attribute__((vector_size(16)));
 constexpr int BlockWidth = 4;
 constexpr int StepWidth = 2 * BlockWidth;
+constexpr int StrideWidth = 4 * BlockWidth;
 constexpr Block Lanes = {0, 1, 2, 3};
 
 Block load(const std::uint32_t* pixels)
@@ -247,6 +249,17 @@ public:
     int paintToBorder(std::uint32_t* row, int x, int end, std::uint32_t value) const
     {
         const Block paint = Block{} + static_cast<std::int32_t>(value);
+        // A long run goes sixteen pixels to a test; the sixteen that hold the
+        // border are settled by the steps below.
+        for (; x + StrideWidth <= end; x += StrideWidth) {
+            Block walls = load(row + x) == wall_;
+            for (int block = 1; block < StrideWidth / BlockWidth; ++block)
+                walls |= load(row + x + block * BlockWidth) == wall_;
+            if (any(walls))
+                break;
+            for (int block = 0; block < StrideWidth / BlockWidth; ++block)
+                store(row + x + block * BlockWidth, paint);
+        }
         for (; x + StepWidth <= end; x += StepWidth) {
             const Block lowPixels = load(row + x), highPixels = load(row + x + BlockWidth);
             const Block low = lowPixels == wall_, high = highPixels == wall_;
