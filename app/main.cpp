@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the application, its one window and the event loop.
 #include "app/display_choice.h"
+#include "app/font_configuration.h"
 #include "app/main_window.h"
 
 #include <QApplication>
@@ -21,7 +22,11 @@ int main(int argc, char* argv[])
     std::optional<PlatformStartGuard> guard;
     if (session.qtPlatform.isEmpty())
         guard.emplace();
+    std::jthread fontConfiguration = startReadingFontConfiguration();
     QApplication app(argc, argv);
+    // Joined before the first caption, or Qt would read the configuration a second time alongside.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     guard.reset();
     prepareApplication();
     TForm1 form;

@@ -9,6 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho)
 # Qt's translation tools (lrelease) and their CMake functions.
 build_packages+=(qt6-l10n-tools qt6-tools-dev)
+# The game starts fontconfig itself, beside Qt's start.
+build_packages+=(libfontconfig-dev)
 # The tests drive a real window with Xvfb, xdotool, xprop (x11-utils), import
 # (imagemagick) and faketime; xvfb-run also needs xauth. clang builds the
 # fuzzer, whose runtime (libclang-rt-dev) clang only recommends.
