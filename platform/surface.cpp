@@ -348,10 +348,11 @@ template <bool Marked> void Surface::fillFrom(int x, int y, std::uint32_t border
     // Paints the open run through px, both ways; returns its first column
     // and the one just past it.
     auto paintSpan = [&](int px, int row, bool lookLeft) {
+        // Whether a run goes on left of px is one test: most do not, and
+        // whether they start the row must not steer a branch of its own.
         int first = px;
-        if (lookLeft)
-            for (; first > 0 && open(first - 1, row); --first)
-                paint(first - 1, row);
+        while (lookLeft & (first > 0) & open(std::max(first - 1, 0), row))
+            paint(--first, row);
         return std::pair{first, paintRun(px, row)};
     };
 
