@@ -182,12 +182,14 @@ void Surface::floodFill(int x, int y, TColor border)
 namespace {
 
 // Rows are scanned eight pixels to a step, four at a time, where the fill
-// spends its time, and long runs painted sixteen to a stride; the step that
-// holds a run's end is settled lane by lane.
+// spends its time, and long runs painted sixteen to a stride; the stride
+// that holds a run's end is settled lane by lane through bit masks, with no
+// test whose outcome depends on where in it the run ends.
 using Block = std::int32_t __attribute__((vector_size(16)));
 constexpr int BlockWidth = 4;
 constexpr int StepWidth = 2 * BlockWidth;
-constexpr int StrideWidth = 4 * BlockWidth;
+constexpr int StrideBlocks = 4;
+constexpr int StrideWidth = StrideBlocks * BlockWidth;
 constexpr Block Lanes = {0, 1, 2, 3};
 
 Block load(const std::uint32_t* pixels)
@@ -220,10 +222,11 @@ bool any(Block lanes)
     return laneBits(lanes) != 0;
 }
 
-// The first set lane; four when none is.
-int firstLane(Block lanes)
+// The first set lane of laneBits() of consecutive blocks, sixteen bits a
+// block; the number of lanes they hold when none is set.
+int firstLane(std::uint64_t bits, int lanes)
 {
-    return std::countr_zero(laneBits(lanes) | 0x10000U) / 4;
+    return std::min(std::countr_zero(bits) / 4, lanes);
 }
 
 // A row's pixels against the fill's border colour.
@@ -237,7 +240,8 @@ public:
         for (; x + StepWidth <= end; x += StepWidth) {
             const Block low = load(row + x) != wall_, high = load(row + x + BlockWidth) != wall_;
             if (any(low | high))
-                return x + (any(low) ? firstLane(low) : BlockWidth + firstLane(high));
+                return x + (any(low) ? firstLane(laneBits(low), BlockWidth)
+                                     : BlockWidth + firstLane(laneBits(high), BlockWidth));
         }
         while (x < end && row[x] == border_)
             ++x;
@@ -249,37 +253,47 @@ public:
     int paintToBorder(std::uint32_t* row, int x, int end, std::uint32_t value) const
     {
         const Block paint = Block{} + static_cast<std::int32_t>(value);
-        // A long run goes sixteen pixels to a test; the sixteen that hold the
-        // border are settled by the steps below.
         for (; x + StrideWidth <= end; x += StrideWidth) {
             Block walls = load(row + x) == wall_;
-            for (int block = 1; block < StrideWidth / BlockWidth; ++block)
+            for (int block = 1; block < StrideBlocks; ++block)
                 walls |= load(row + x + block * BlockWidth) == wall_;
             if (any(walls))
-                break;
-            for (int block = 0; block < StrideWidth / BlockWidth; ++block)
+                return x + settle(row + x, 0, paint);
+            for (int block = 0; block < StrideBlocks; ++block)
                 store(row + x + block * BlockWidth, paint);
         }
-        for (; x + StepWidth <= end; x += StepWidth) {
-            const Block lowPixels = load(row + x), highPixels = load(row + x + BlockWidth);
-            const Block low = lowPixels == wall_, high = highPixels == wall_;
-            if (any(low | high)) {
-                // Only the lanes before the border take the paint.
-                const int stop = any(low) ? firstLane(low) : BlockWidth + firstLane(high);
-                const Block lowAhead = Lanes < stop, highAhead = Lanes + BlockWidth < stop;
-                store(row + x, (paint & lowAhead) | (lowPixels & ~lowAhead));
-                store(row + x + BlockWidth, (paint & highAhead) | (highPixels & ~highAhead));
-                return x + stop;
-            }
-            store(row + x, paint);
-            store(row + x + BlockWidth, paint);
+        if (end < StrideWidth) {
+            for (; x < end && row[x] != border_; ++x)
+                row[x] = value;
+            return x;
         }
-        for (; x < end && row[x] != border_; ++x)
-            row[x] = value;
-        return x;
+        // The row's last pixels: its last sixteen, those before x left as
+        // they are.
+        const int last = end - StrideWidth;
+        return last + settle(row + last, x - last, paint);
     }
 
 private:
+    // Paints the stride at `at` from lane `from` (0 to 16) up to its first
+    // border pixel; returns that lane, or sixteen. The other lanes keep
+    // their pixels.
+    int settle(std::uint32_t* at, int from, Block paint) const
+    {
+        Block pixels[StrideBlocks], kept[StrideBlocks];
+        std::uint64_t walls = 0;
+        for (int block = 0; block < StrideBlocks; ++block) {
+            pixels[block] = load(at + block * BlockWidth);
+            kept[block] = Lanes + block * BlockWidth < from;
+            walls |= std::uint64_t{laneBits((pixels[block] == wall_) & ~kept[block])} << (16 * block);
+        }
+        const int stop = firstLane(walls, StrideWidth);
+        for (int block = 0; block < StrideBlocks; ++block) {
+            const Block ahead = ~kept[block] & (Lanes + block * BlockWidth < stop);
+            store(at + block * BlockWidth, (paint & ahead) | (pixels[block] & ~ahead));
+        }
+        return stop;
+    }
+
     std::uint32_t border_;
     Block wall_;
 };
@@ -334,10 +348,11 @@ template <bool Marked> void Surface::fillFrom(int x, int y, std::uint32_t border
     // Paints the open run through px, both ways; returns its first column
     // and the one just past it.
     auto paintSpan = [&](int px, int row, bool lookLeft) {
+        // Whether a run goes on left of px is one test: most do not, and
+        // whether they start the row must not steer a branch of its own.
         int first = px;
-        if (lookLeft)
-            for (; first > 0 && open(first - 1, row); --first)
-                paint(first - 1, row);
+        while (lookLeft & (first > 0) & open(std::max(first - 1, 0), row))
+            paint(--first, row);
         return std::pair{first, paintRun(px, row)};
     };
 
