@@ -30,6 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
+            // Once: a second paint before this watch is gone looks up nothing more.
+            watched->removeEventFilter(this);
             auto* window = static_cast<QWidget*>(watched);
             QTimer::singleShot(0, window, [window] { takeThemeIcon(window); });
             deleteLater();
