@@ -19,11 +19,12 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
 # The format test holds every C++ file to .clang-format.
 test_packages+=(clang-format)
 # The package test builds the Debian packages twice (dpkg-dev, debhelper,
-# the second under faketime), compares them (diffoscope shows a difference),
+# and build-essential, which dpkg-checkbuilddeps takes as given; the second
+# under faketime), compares them (diffoscope shows a difference),
 # checks them with lintian, appstream, desktop-file-utils, groff, man and
 # file, and plays a shot with the packaged game (python3-xlib closes it);
 # reuse checks the tree's licensing.
-test_packages+=(dpkg-dev debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
+test_packages+=(dpkg-dev build-essential debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
                 python3-xlib reuse)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
