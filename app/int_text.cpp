@@ -4,9 +4,16 @@
 // and integers back to decimal text.
 #include "app/int_text.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
+
+// The context of the error's spoken words in the translations.
+struct IntTextWords {
+    Q_DECLARE_TR_FUNCTIONS(IntText)
+};
 
 std::optional<int> digitValue(QChar c, int base)
 {
@@ -65,7 +72,8 @@ std::int32_t textToInt(const QString& text)
 {
     if (const std::optional<std::int32_t> value = parse(text))
         return *value;
-    throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(text));
+    throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(text),
+                        IntTextWords::tr("'%1' is not an integer").arg(text));
 }
 
 QString intToText(std::int64_t value)

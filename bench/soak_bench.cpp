@@ -60,7 +60,7 @@ void BM_ThousandBattles(benchmark::State& state)
     form.show();
     const PauseFunction sleep = setPause([](unsigned) {});
     int errors = 0;
-    const ErrorBox box = setErrorBox([&errors](const QString&, const QString&) { ++errors; });
+    const ErrorBox box = setErrorBox([&errors](const QString&, const QString&, const QString&) { ++errors; });
 
     std::array<std::size_t, Battles / Century + 1> heap{};
     std::array<std::size_t, Battles / Century + 1> resident{};

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -37,10 +38,14 @@ protected:
     }
 };
 
-void showModalBox(const QString& caption, const QString& text)
+void showModalBox(const QString& caption, const QString& text, const QString& spoken)
 {
     const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // A screen reader reads the box's text from the label that shows it.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text)
+            label->setAccessibleName(spoken);
     box.exec();
     if (pressed)
         new ResumedPressFilter(qApp);
@@ -59,7 +64,8 @@ ErrorBox setErrorBox(ErrorBox box)
     return std::exchange(currentBox(), std::move(box));
 }
 
-void showError(const QString& message)
+void showError(const QString& message, const QString& spoken)
 {
-    currentBox()(QGuiApplication::applicationDisplayName(), message + QLatin1Char('.'));
+    currentBox()(QGuiApplication::applicationDisplayName(), message + QLatin1Char('.'),
+                 (spoken.isEmpty() ? message : spoken) + QLatin1Char('.'));
 }

@@ -163,4 +163,11 @@
         <translation>%1。</translation>
     </message>
 </context>
+<context>
+    <name>IntText</name>
+    <message>
+        <source>&apos;%1&apos; is not an integer</source>
+        <translation>&apos;%1&apos; は せいすうでは ありません</translation>
+    </message>
+</context>
 </TS>

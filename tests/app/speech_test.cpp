@@ -10,10 +10,15 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -90,6 +95,23 @@ QStringList everythingSaid()
         TForm1 form;
         fireInto(form, scene);
         collect(form, texts);
+    }
+    {
+        // A speed that is no integer: the error box, as its labels are read.
+        TForm1 form;
+        form.show();
+        form.ImageClick(form.Image);
+        form.P1V->setText(u"x"_s);
+        QTimer::singleShot(0, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QLabel* label : box->findChildren<QLabel*>())
+                texts << nameOf(label);
+            box->button(QMessageBox::Ok)->click();
+        });
+        // Said of every dialog shown offscreen, where these tests run.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+        form.Button1->click();
     }
     for (int wind = -5; wind <= 5; ++wind)
         texts << windWords(std::int8_t(wind));

@@ -32,7 +32,7 @@ struct TForm1State {
 class ErrorCapture {
 public:
     ErrorCapture()
-        : previous_(setErrorBox([this](const QString& caption, const QString& text) {
+        : previous_(setErrorBox([this](const QString& caption, const QString& text, const QString&) {
               captions << caption;
               texts << text;
           }))
