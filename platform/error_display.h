@@ -10,11 +10,12 @@
 #include <functional>
 
 // An error with a message for the user, and the same message in words a
-// screen reader's speech can say when the text itself has some it cannot.
+// screen reader's speech can say when the text itself has some it cannot
+// (empty when the message is spoken as it stands).
 class Exception : public std::exception {
 public:
     explicit Exception(const QString& message, const QString& spoken = {})
-        : message_(message), spoken_(spoken.isEmpty() ? message : spoken), utf8_(message.toUtf8())
+        : message_(message), spoken_(spoken), utf8_(message.toUtf8())
     {}
     const QString& message() const { return message_; }
     const QString& spoken() const { return spoken_; }
