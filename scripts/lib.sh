@@ -23,9 +23,10 @@ test_packages+=(clang-format)
 # under faketime), compares them (diffoscope shows a difference),
 # checks them with lintian, appstream, desktop-file-utils, groff, man and
 # file, and plays a shot with the packaged game (python3-xlib closes it);
-# reuse checks the tree's licensing.
+# reuse checks the tree's licensing, and needs git to leave out what
+# .gitignore names (the builds).
 test_packages+=(dpkg-dev build-essential debhelper diffoscope-minimal lintian appstream desktop-file-utils groff-base man-db file
-                python3-xlib reuse)
+                python3-xlib reuse git)
 # The Wayland test runs the window on a headless weston through Qt's plugin.
 test_packages+=(weston qt6-wayland)
 # Screen-reader tests: Qt's private platform API switches accessibility on
